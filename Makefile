@@ -1,0 +1,33 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing (scripts/bootstrap.sh), configure and build before they act.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench asan bootstrap build-% check-data format clean
+
+bootstrap:
+	@bash scripts/bootstrap.sh
+
+build-%: bootstrap
+	@cmake --preset $* >/dev/null
+	@cmake --build --preset $* -j $(JOBS)
+
+run: build-release
+	@bash scripts/run.sh build/release/haulstrike
+
+test: build-debug
+	@ctest --preset debug -j $(JOBS)
+
+asan: build-asan
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+
+check-data: build-release
+	@build/release/haulstrike check-data
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	@rm -rf build

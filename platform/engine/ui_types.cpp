@@ -1,0 +1,7 @@
+#include "platform/engine/builtin.h"
+
+namespace hs {
+
+void registerUiTypes(TypeRegistry&) {}
+
+}  // namespace hs
