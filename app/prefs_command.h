@@ -1,0 +1,17 @@
+// `haulstrike prefs`: inspect and edit the saved-settings store from a shell.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hs {
+
+// Runs `prefs get KEY`, `prefs set KEY VALUE [--int|--float|--string]` or
+// `prefs dump` on the store in `dataDir`; `args` are the words after "prefs".
+// Returns the exit code: 0 done, 1 absent key or store failure, 2 bad arguments.
+int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace hs
