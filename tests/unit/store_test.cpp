@@ -32,11 +32,13 @@ class StoreTest : public ::testing::Test {
 
   fs::path dbFile() const { return dir_ / "settings.db"; }
 
-  // Files in the data directory whose name starts with "settings.db.corrupt-".
+  // The moved-aside database files (not their -wal and -shm companions).
   std::vector<fs::path> movedAside() const {
     std::vector<fs::path> found;
     for (const auto& item : fs::directory_iterator(dir_)) {
-      if (item.path().filename().string().starts_with("settings.db.corrupt-")) {
+      const std::string name = item.path().filename().string();
+      if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal") &&
+          !name.ends_with("-shm")) {
         found.push_back(item.path());
       }
     }
