@@ -1,5 +1,6 @@
 // Input state of one frame: keys, mouse buttons and named axes. The desktop
 // front end feeds it from SDL; headless runs and scripts set it directly.
+// A change made between frames shows as an edge (down / up) in the next frame.
 #pragma once
 
 #include <map>
@@ -10,6 +11,7 @@
 namespace hs {
 
 // Keys by name: "escape" (the back key), "left alt", "left ctrl", "w", "space", …
+// Mouse buttons: 0 left, 1 right, 2 middle.
 class Input {
  public:
   bool getKey(std::string_view key) const;
@@ -19,19 +21,30 @@ class Input {
   bool backPressed() const { return getKeyDown("escape"); }
   bool getMouseButton(int button) const;
   bool getMouseButtonDown(int button) const;
+  bool getMouseButtonUp(int button) const;
   // "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Horizontal", "Vertical"; 0 when unknown.
+  // An axis keeps its value until it is set again.
   float getAxis(std::string_view axis) const;
 
+  // Held state changes at once; the down / up edge belongs to the next frame.
   void setKey(std::string_view key, bool down);
   void setMouseButton(int button, bool down);
   void setAxis(std::string_view axis, float value);
 
-  // Called by the frame loop: the edges of the previous frame are cleared.
+  // Called by the frame loop when it samples input: the previous frame's edges
+  // end and the changes made since become this frame's edges.
   void beginFrame();
 
  private:
-  std::set<std::string, std::less<>> held_, pressed_, released_;
-  std::set<int> mouseHeld_, mousePressed_;
+  template <class Key>
+  struct Buttons {
+    std::set<Key, std::less<>> held, pressed, released, pendingPressed, pendingReleased;
+    void set(const Key& key, bool down);
+    void beginFrame();
+  };
+
+  Buttons<std::string> keys_;
+  Buttons<int> mouse_;
   std::map<std::string, float, std::less<>> axes_;
 };
 

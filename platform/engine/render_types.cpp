@@ -1,7 +1,14 @@
 #include "platform/engine/builtin.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/render.h"
 
 namespace hs {
 
-void registerRenderTypes(TypeRegistry&) {}
+void registerRenderTypes(TypeRegistry& registry) {
+  registry.asset<Texture>("Texture");
+  registry.asset<Material>("Material");
+  registry.component<MeshRenderer>("MeshRenderer");
+  registry.component<Camera>("Camera");
+}
 
 }  // namespace hs

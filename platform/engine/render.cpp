@@ -1,0 +1,72 @@
+#include "platform/engine/render.h"
+
+#include "platform/engine/runtime.h"
+
+namespace hs {
+
+namespace {
+constexpr EnumEntry kMeshShapes[] = {
+    {"box", static_cast<int>(MeshShape::Box)},
+    {"cylinder", static_cast<int>(MeshShape::Cylinder)},
+    {"sphere", static_cast<int>(MeshShape::Sphere)},
+    {"plane", static_cast<int>(MeshShape::Plane)},
+};
+}  // namespace
+
+std::span<const EnumEntry> enumEntries(MeshShape) {
+  return kMeshShapes;
+}
+
+void Material::reflect(TypeBuilder<Material>& t) {
+  t.field("color", &Material::color).field("mainTexture", &Material::mainTexture);
+}
+
+void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
+  t.field("shape", &MeshRenderer::shape)
+      .field("size", &MeshRenderer::size)
+      .field("color", &MeshRenderer::color)
+      .field("materials", &MeshRenderer::materials);
+}
+
+Material* MeshRenderer::sharedMaterial() const {
+  return materials.empty() ? nullptr : materials.front().get();
+}
+
+Material& MeshRenderer::material() {
+  if (!own_) {
+    own_ = std::make_unique<Material>();
+    if (const Material* shared = sharedMaterial()) {
+      own_->color = shared->color;
+      own_->mainTexture = shared->mainTexture;
+    } else {
+      own_->color = color;
+    }
+  }
+  return *own_;
+}
+
+const Material* MeshRenderer::drawnMaterial() const {
+  return own_ ? own_.get() : sharedMaterial();
+}
+
+void Camera::reflect(TypeBuilder<Camera>& t) {
+  t.field("depth", &Camera::depth)
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClip", &Camera::nearClip)
+      .field("farClip", &Camera::farClip);
+}
+
+Camera* Camera::current(const Engine& engine) {
+  Camera* best = nullptr;
+  for (Camera* camera : engine.findObjectsOfType<Camera>())
+    if (camera->isLive() && (!best || camera->depth > best->depth)) best = camera;
+  return best;
+}
+
+void addRenderLoaders(Assets& assets) {
+  auto picture = [](const std::filesystem::path&) { return std::make_unique<Texture>(); };
+  for (const char* extension : {".png", ".jpg", ".jpeg"})
+    assets.addLoader(extension, picture);
+}
+
+}  // namespace hs

@@ -1,0 +1,123 @@
+#include "platform/engine/ui.h"
+
+#include <algorithm>
+
+namespace hs {
+
+void UiRect::reflect(TypeBuilder<UiRect>& t) {
+  t.field("anchorMin", &UiRect::anchorMin)
+      .field("anchorMax", &UiRect::anchorMax)
+      .field("pivot", &UiRect::pivot)
+      .field("position", &UiRect::position)
+      .field("size", &UiRect::size);
+}
+
+void Text::reflect(TypeBuilder<Text>& t) {
+  t.field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color);
+}
+
+void Image::reflect(TypeBuilder<Image>& t) {
+  t.field("color", &Image::color)
+      .field("sprite", &Image::sprite)
+      .field("fillAmount", &Image::fillAmount_);
+}
+
+void Button::reflect(TypeBuilder<Button>& t) {
+  t.field("interactable", &Button::interactable)
+      .field("onClick", &Button::onClick)
+      .op("press", &Button::press);
+}
+
+bool Button::pressable() const {
+  return interactable && enabled() && gameObject().activeInHierarchy();
+}
+
+bool Button::press() {
+  if (!pressable()) return false;
+  onClick.fire();
+  return true;
+}
+
+void Slider::reflect(TypeBuilder<Slider>& t) {
+  t.field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .field("value", &Slider::value_)
+      .field("interactable", &Slider::interactable)
+      .field("onValueChanged", &Slider::onValueChanged)
+      .op("setValue", &Slider::setValue);
+}
+
+float Slider::value() const {
+  return std::clamp(value_, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
+
+void Slider::setValue(float value) {
+  float before = this->value();
+  value_ = value;
+  value_ = this->value();
+  if (value_ != before) onValueChanged.fire(value_);
+}
+
+void Scrollbar::reflect(TypeBuilder<Scrollbar>& t) {
+  t.field("value", &Scrollbar::value_)
+      .field("size", &Scrollbar::size)
+      .field("interactable", &Scrollbar::interactable)
+      .field("onValueChanged", &Scrollbar::onValueChanged)
+      .op("setValue", &Scrollbar::setValue);
+}
+
+void Scrollbar::setValue(float value) {
+  float before = this->value();
+  value_ = clamp01(value);
+  if (value_ != before) onValueChanged.fire(value_);
+}
+
+void Dropdown::reflect(TypeBuilder<Dropdown>& t) {
+  t.field("options", &Dropdown::options)
+      .field("value", &Dropdown::value_)
+      .field("interactable", &Dropdown::interactable)
+      .field("onValueChanged", &Dropdown::onValueChanged)
+      .op("setValue", &Dropdown::setValue);
+}
+
+int Dropdown::clampIndex(int value) const {
+  if (options.empty()) return 0;
+  return std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+}
+
+int Dropdown::value() const {
+  return clampIndex(value_);
+}
+
+void Dropdown::setValue(int value) {
+  int before = this->value();
+  value_ = clampIndex(value);
+  if (value_ != before) onValueChanged.fire(value_);
+}
+
+void Dropdown::setValueWithoutNotify(int value) {
+  value_ = clampIndex(value);
+}
+
+std::string Dropdown::selectedText() const {
+  return options.empty() ? std::string() : options[static_cast<std::size_t>(value())];
+}
+
+void Toggle::reflect(TypeBuilder<Toggle>& t) {
+  t.field("isOn", &Toggle::isOn_)
+      .field("interactable", &Toggle::interactable)
+      .field("onValueChanged", &Toggle::onValueChanged)
+      .op("setIsOn", &Toggle::setIsOn);
+}
+
+void Toggle::setIsOn(bool on) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  onValueChanged.fire(on);
+}
+
+void Outline::reflect(TypeBuilder<Outline>& t) {
+  t.field("color", &Outline::color).field("distance", &Outline::distance);
+}
+
+}  // namespace hs

@@ -1,0 +1,147 @@
+// UI widgets: rects, labels, images, buttons, sliders, scroll bars, dropdowns,
+// toggles and outlines. State only; the desktop front end draws them and turns
+// clicks into press() / setValue() calls, as the scenario runner does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/render.h"
+
+namespace hs {
+
+// Placement inside the parent rect: anchors in 0…1 of the parent, an offset
+// from the anchor point and a size, in reference pixels.
+class UiRect : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position;
+  Vec2 size{100, 100};
+
+  static void reflect(TypeBuilder<UiRect>& t);
+};
+
+class Text : public Component {
+ public:
+  std::string text;
+  int fontSize = 14;
+  Color color = Color::black();
+
+  static void reflect(TypeBuilder<Text>& t);
+};
+
+class Image : public Component {
+ public:
+  Color color = Color::white();
+  Ref<Texture> sprite;
+
+  static void reflect(TypeBuilder<Image>& t);
+
+  // Share of the picture shown, kept in 0…1.
+  float fillAmount() const { return clamp01(fillAmount_); }
+  void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
+
+ private:
+  float fillAmount_ = 1;
+};
+
+// A clickable button. A press reaches onClick only while the button is enabled,
+// interactable and its object active in hierarchy.
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Event onClick;
+
+  static void reflect(TypeBuilder<Button>& t);
+
+  // Fires onClick when the button can be pressed; false when the press was refused.
+  bool press();
+  bool pressable() const;
+};
+
+// A value between minValue and maxValue; onValueChanged gets the new value.
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool interactable = true;
+  Event onValueChanged;
+
+  static void reflect(TypeBuilder<Slider>& t);
+
+  float value() const;
+  // Clamps into [minValue, maxValue]; fires onValueChanged when the value changes.
+  void setValue(float value);
+
+ private:
+  float value_ = 0;
+};
+
+// A scroll bar: the handle position is kept in 0…1 by the widget, whatever
+// value it is given; `size` is the handle's share of the track.
+class Scrollbar : public Component {
+ public:
+  float size = 0.2f;
+  bool interactable = true;
+  Event onValueChanged;
+
+  static void reflect(TypeBuilder<Scrollbar>& t);
+
+  float value() const { return clamp01(value_); }
+  void setValue(float value);
+
+ private:
+  float value_ = 0;
+};
+
+// A list of options with one selected index; onValueChanged gets the new index.
+class Dropdown : public Component {
+ public:
+  std::vector<std::string> options;
+  bool interactable = true;
+  Event onValueChanged;
+
+  static void reflect(TypeBuilder<Dropdown>& t);
+
+  int value() const;
+  // Clamps into the options' range; fires onValueChanged when the index changes.
+  void setValue(int value);
+  void setValueWithoutNotify(int value);
+  // The label of the selected option ("" without options).
+  std::string selectedText() const;
+
+ private:
+  int clampIndex(int value) const;
+  int value_ = 0;
+};
+
+class Toggle : public Component {
+ public:
+  bool interactable = true;
+  Event onValueChanged;
+
+  static void reflect(TypeBuilder<Toggle>& t);
+
+  bool isOn() const { return isOn_; }
+  // Fires onValueChanged with the new state when it changes.
+  void setIsOn(bool on);
+
+ private:
+  bool isOn_ = false;
+};
+
+// An outline drawn around the object's graphic while enabled.
+class Outline : public Component {
+ public:
+  Color color = Color::black();
+  Vec2 distance{1, -1};
+
+  static void reflect(TypeBuilder<Outline>& t);
+};
+
+}  // namespace hs
