@@ -9,13 +9,13 @@ class TypeRegistry;
 
 void registerPlatformTypes(TypeRegistry& registry);
 
-void registerPhysicsTypes(TypeRegistry& registry);   // physics.cpp
-void registerVehicleTypes(TypeRegistry& registry);   // vehicle/
-void registerUiTypes(TypeRegistry& registry);        // ui.cpp
-void registerRenderTypes(TypeRegistry& registry);    // render.cpp
-void registerAnimationTypes(TypeRegistry& registry); // animation.cpp
-void registerAudioTypes(TypeRegistry& registry);     // audio.cpp
-void registerPackageTypes(TypeRegistry& registry);   // waypoints/, minimap/, scrollsnap/, share/
-void registerAdTypes(TypeRegistry& registry);        // ads/
+void registerPhysicsTypes(TypeRegistry& registry);    // physics.cpp
+void registerVehicleTypes(TypeRegistry& registry);    // vehicle/
+void registerUiTypes(TypeRegistry& registry);         // ui.cpp
+void registerRenderTypes(TypeRegistry& registry);     // render.cpp
+void registerAnimationTypes(TypeRegistry& registry);  // animation.cpp
+void registerAudioTypes(TypeRegistry& registry);      // audio.cpp
+void registerPackageTypes(TypeRegistry& registry);    // waypoints/, minimap/, scrollsnap/, share/
+void registerAdTypes(TypeRegistry& registry);         // ads/
 
 }  // namespace hs

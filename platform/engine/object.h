@@ -15,12 +15,13 @@ namespace hs {
 class Engine;
 class GameObject;
 class Component;
+class Object;
 struct TypeInfo;
 
 namespace detail {
 // Shared by an object and every reference to it; cleared when the object dies.
 struct Anchor {
-  class Object* target = nullptr;
+  Object* target = nullptr;
 };
 }  // namespace detail
 
@@ -47,12 +48,9 @@ class Ref {
   Ref(T* target) : anchor_(target ? target->anchor() : nullptr) {}
   Ref(T& target) : anchor_(target.anchor()) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const {
-    return anchor_ && anchor_->target ? static_cast<T*>(anchor_->target) : nullptr;
-  }
+  T* get() const { return anchor_ && anchor_->target ? static_cast<T*>(anchor_->target) : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -120,6 +118,7 @@ class Transform {
   std::uint64_t version() const { return version_; }
 
  private:
+  friend class GameObject;
   void touch();
 
   GameObject* owner_;
@@ -245,7 +244,9 @@ class Component : public Object {
   bool isLive() const;
 
   template <class T>
-  T* getComponent() const { return object_->getComponent<T>(); }
+  T* getComponent() const {
+    return object_->getComponent<T>();
+  }
 
   // Delayed and repeated calls of one of this component's registered
   // operations, on game time. They die with the component.
@@ -263,6 +264,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class SceneManager;
+  friend class SceneBuilder;
 
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
@@ -321,9 +323,11 @@ template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy_ && inLiveScene_) return found;
-  for (auto* own : getComponents<T>()) found.push_back(own);
+  for (auto* own : getComponents<T>())
+    found.push_back(own);
   for (const auto& child : children_)
-    for (auto* nested : child->getComponentsInChildren<T>(includeInactive)) found.push_back(nested);
+    for (auto* nested : child->getComponentsInChildren<T>(includeInactive))
+      found.push_back(nested);
   return found;
 }
 

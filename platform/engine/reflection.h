@@ -109,7 +109,9 @@ template <class T, class = void>
 struct Codec;
 
 template <class T>
-concept Reflectable = requires { Codec<T>::decode; };
+concept Reflectable = requires {
+  Codec<T>::decode;
+};
 
 template <class Owner>
 class TypeBuilder {
@@ -117,45 +119,42 @@ class TypeBuilder {
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class Base, class M>
-    requires std::is_base_of_v<Base, Owner>
-  TypeBuilder& field(std::string name, M Base::*member) {
-    info_.fields.push_back(FieldInfo{
-        std::move(name), Codec<M>::name(),
-        [member](void* owner, const Value& v, RefResolver& r) {
-          Codec<M>::decode(v, static_cast<Owner*>(owner)->*member, r);
-        },
-        [member](const void* owner) {
-          return Codec<M>::encode(static_cast<const Owner*>(owner)->*member);
-        }});
+  requires std::is_base_of_v<Base, Owner> TypeBuilder& field(std::string name, M Base::*member) {
+    info_.fields.push_back(FieldInfo{std::move(name), Codec<M>::name(),
+                                     [member](void* owner, const Value& v, RefResolver& r) {
+                                       Codec<M>::decode(v, static_cast<Owner*>(owner)->*member, r);
+                                     },
+                                     [member](const void* owner) {
+                                       return Codec<M>::encode(
+                                           static_cast<const Owner*>(owner)->*member);
+                                     }});
     return *this;
   }
 
   template <class Base, class R>
-    requires std::is_base_of_v<Base, Owner>
-  TypeBuilder& op(std::string name, R (Base::*fn)()) {
-    info_.operations.push_back(OperationInfo{
-        std::move(name), ArgKind::None,
-        [fn](void* owner, const Value&) { (static_cast<Owner*>(owner)->*fn)(); }});
+  requires std::is_base_of_v<Base, Owner> TypeBuilder& op(std::string name, R (Base::*fn)()) {
+    info_.operations.push_back(
+        OperationInfo{std::move(name), ArgKind::None,
+                      [fn](void* owner, const Value&) { (static_cast<Owner*>(owner)->*fn)(); }});
     return *this;
   }
 
   template <class Base, class R, class A>
-    requires std::is_base_of_v<Base, Owner>
-  TypeBuilder& op(std::string name, R (Base::*fn)(A)) {
+  requires std::is_base_of_v<Base, Owner> TypeBuilder& op(std::string name, R (Base::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
-    info_.operations.push_back(OperationInfo{
-        std::move(name), argKindOf<Arg>(), [fn](void* owner, const Value& argument) {
-          (static_cast<Owner*>(owner)->*fn)(argumentAs<Arg>(argument));
-        }});
+    info_.operations.push_back(
+        OperationInfo{std::move(name), argKindOf<Arg>(), [fn](void* owner, const Value& argument) {
+                        (static_cast<Owner*>(owner)->*fn)(argumentAs<Arg>(argument));
+                      }});
     return *this;
   }
 
   template <class S>
   TypeBuilder& staticField(std::string name, S* address) {
-    info_.statics.push_back(StaticInfo{
-        std::move(name), Codec<S>::name(),
-        [address](const Value& v, RefResolver& r) { Codec<S>::decode(v, *address, r); },
-        [address]() { return Codec<S>::encode(*address); }});
+    info_.statics.push_back(
+        StaticInfo{std::move(name), Codec<S>::name(),
+                   [address](const Value& v, RefResolver& r) { Codec<S>::decode(v, *address, r); },
+                   [address]() { return Codec<S>::encode(*address); }});
     return *this;
   }
 
@@ -170,11 +169,15 @@ class TypeBuilder {
  private:
   template <class A>
   static constexpr ArgKind argKindOf() {
-    if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<A>) return ArgKind::Float;
+    if constexpr (std::is_same_v<A, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+      return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+      return ArgKind::Float;
     else {
-      static_assert(std::is_same_v<A, std::string>, "operation arguments: int, float, string, bool");
+      static_assert(std::is_same_v<A, std::string>,
+                    "operation arguments: int, float, string, bool");
       return ArgKind::String;
     }
   }
@@ -192,10 +195,14 @@ template <class Owner>
 template <class A>
 A TypeBuilder<Owner>::argumentAs(const Value& raw) {
   Value v = coerceArgument(argKindOf<A>(), raw);
-  if constexpr (std::is_same_v<A, bool>) return v.asBool();
-  else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return static_cast<A>(v.asInt());
-  else if constexpr (std::is_floating_point_v<A>) return static_cast<A>(v.asNumber());
-  else return v.asString();
+  if constexpr (std::is_same_v<A, bool>)
+    return v.asBool();
+  else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+    return static_cast<A>(v.asInt());
+  else if constexpr (std::is_floating_point_v<A>)
+    return static_cast<A>(v.asNumber());
+  else
+    return v.asString();
 }
 
 class TypeRegistry {
@@ -232,7 +239,7 @@ class TypeRegistry {
     info->hooks = hooks;
     if constexpr (std::is_default_constructible_v<T>)
       info->create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
-    if constexpr (requires(TypeBuilder<T>& b) { T::reflect(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::reflect(b); }) {
       TypeBuilder<T> builder(*info);
       T::reflect(builder);
     }
@@ -335,8 +342,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 // for a component of a given type on it, or an asset path for asset types.
 void decodeObjectRef(const Value& v, Ref<GameObject>& out, RefResolver& r);
 Component* decodeComponentTarget(const Value& v, RefResolver& r,
-                                 const std::function<Component*(GameObject&)>& pick,
-                                 const char* typeName);
+                                 const std::function<bool(const Component&)>& fits);
 Asset* decodeAssetTarget(const Value& v, RefResolver& r);
 Value encodeObjectRef(const Object* target);
 
@@ -350,11 +356,11 @@ struct Codec<Ref<T>> {
       decodeObjectRef(v, out, r);
     } else if constexpr (std::is_base_of_v<Component, T>) {
       Component* found = decodeComponentTarget(
-          v, r, [](GameObject& o) -> Component* { return o.getComponent<T>(); },
-          typeid(T).name());
-      out = static_cast<T*>(found);
+          v, r, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+      out = dynamic_cast<T*>(found);
     } else {
-      static_assert(std::is_base_of_v<Asset, T>, "Ref fields point at objects, components or assets");
+      static_assert(std::is_base_of_v<Asset, T>,
+                    "Ref fields point at objects, components or assets");
       Asset* asset = decodeAssetTarget(v, r);
       T* typed = dynamic_cast<T*>(asset);
       if (!typed) throw DataError("asset is not of the field's type");
@@ -387,7 +393,8 @@ struct Codec<std::vector<T>> {
   }
   static Value encode(const std::vector<T>& items) {
     Value::List list;
-    for (const auto& item : items) list.push_back(Codec<T>::encode(item));
+    for (const auto& item : items)
+      list.push_back(Codec<T>::encode(item));
     return list;
   }
 };
@@ -412,14 +419,18 @@ void decodeRecord(const TypeInfo& info, const Value& v, void* out, RefResolver& 
 Value encodeRecord(const TypeInfo& info, const void* in);
 
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_class_v<T> &&
-                                 requires(TypeBuilder<T>& b) { T::reflect(b); } &&
-                                 !std::is_base_of_v<Object, T>>> {
-  static const char* name() { return "record"; }
-  static void decode(const Value& v, T& out, RefResolver& r) {
-    decodeRecord(recordInfo<T>(), v, &out, r);
-  }
-  static Value encode(const T& in) { return encodeRecord(recordInfo<T>(), &in); }
-};
+    struct Codec < T,
+    std::enable_if_t < std::is_class_v<T>&& requires(TypeBuilder<T>& b) {
+  T::reflect(b);
+} && !std::is_base_of_v < Object, T >>> {static const char * name(){return "record";
+}  // namespace hs
+static void decode(const Value& v, T& out, RefResolver& r) {
+  decodeRecord(recordInfo<T>(), v, &out, r);
+}
+static Value encode(const T& in) {
+  return encodeRecord(recordInfo<T>(), &in);
+}
+}
+;
 
 }  // namespace hs

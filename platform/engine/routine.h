@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace hs {
 
@@ -58,9 +59,7 @@ class RoutineHandle {
   RoutineHandle() = default;
   explicit RoutineHandle(std::shared_ptr<detail::RoutineState> status)
       : status_(std::move(status)) {}
-  RoutineState state() const {
-    return status_ ? status_->state : RoutineState::Finished;
-  }
+  RoutineState state() const { return status_ ? status_->state : RoutineState::Finished; }
   bool done() const {
     return state() == RoutineState::Finished || state() == RoutineState::Cancelled;
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,8 +100,17 @@ class Engine {
   void endOfFrame();
   void rebuildDispatchLists();
   void structureChanged() { dispatchDirty_ = true; }
+  void runDelayedDestroys();
+  void sendDestroyCallbacks(GameObject& object);
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
+  // Takes an object out of its parent or root list (ownership to the caller).
+  std::unique_ptr<GameObject> detachObject(GameObject& object);
+  void attachRoot(std::unique_ptr<GameObject> object);
+  // Copies names, tags, flags and transforms of a tree (no components yet).
+  std::unique_ptr<GameObject> copyTree(
+      const GameObject& original, bool isRoot, std::map<std::string, GameObject*>& byOriginalPath,
+      std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
 
   EngineConfig config_;
   Time time_;
@@ -117,8 +127,9 @@ class Engine {
 
   bool dispatchDirty_ = true;
   std::vector<Component*> updateList_, fixedUpdateList_, lateUpdateList_, startList_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
 };
 
 template <class T>
@@ -135,7 +146,8 @@ std::vector<T*> Engine::findObjectsOfType() const {
   std::vector<T*> found;
   forEachObject([&](GameObject& object) {
     if (object.activeInHierarchy())
-      for (T* component : object.getComponents<T>()) found.push_back(component);
+      for (T* component : object.getComponents<T>())
+        found.push_back(component);
   });
   return found;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <coroutine>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ class Scheduler {
   void forget(const Component& owner);
 
   // Runs the calls due at `now` (in due order) and resumes waiting routines.
-  void run(double now);
+  void run(double now, std::uint64_t frame);
 
   std::size_t pendingInvokes() const { return invokes_.size(); }
   std::size_t runningRoutines() const { return routines_.size(); }
@@ -49,14 +50,20 @@ class Scheduler {
     const Component* ownerKey;
     std::coroutine_handle<Routine::promise_type> handle;
     std::shared_ptr<detail::RoutineState> status;
+    std::uint64_t suspendedFrame;
+    bool cancelled = false;
   };
 
-  void resume(RunningRoutine& routine, double now);
-  static void finish(RunningRoutine& routine, RoutineState state);
+  // Resumes routine `index` once; false when it has ended.
+  bool resume(std::size_t index, double now, std::uint64_t frame);
+  void sweep();
+  DelayedCall* findInvoke(std::uint64_t order);
 
   std::vector<DelayedCall> invokes_;
-  std::vector<RunningRoutine> routines_;
+  std::deque<RunningRoutine> routines_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t currentFrame_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace hs

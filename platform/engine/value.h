@@ -37,7 +37,9 @@ class Value {
 
   bool asBool() const { return std::get<bool>(data_); }
   std::int64_t asInt() const { return std::get<std::int64_t>(data_); }
-  double asNumber() const { return isInt() ? static_cast<double>(asInt()) : std::get<double>(data_); }
+  double asNumber() const {
+    return isInt() ? static_cast<double>(asInt()) : std::get<double>(data_);
+  }
   const std::string& asString() const { return std::get<std::string>(data_); }
   const List& asList() const { return std::get<List>(data_); }
   const Map& asMap() const { return std::get<Map>(data_); }

@@ -1,0 +1,7 @@
+#include "game/core/register.h"
+
+namespace hs::game {
+
+void registerAdsTypes(TypeRegistry&) {}
+
+}  // namespace hs::game

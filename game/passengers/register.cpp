@@ -1,0 +1,7 @@
+#include "game/core/register.h"
+
+namespace hs::game {
+
+void registerPassengersTypes(TypeRegistry&) {}
+
+}  // namespace hs::game
