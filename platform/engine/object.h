@@ -232,6 +232,9 @@ class Component : public Object {
   virtual void onTriggerStay(class Collider&) {}
   virtual void onTriggerExit(class Collider&) {}
   virtual void onCollisionEnter(struct Collision&) {}
+  // `haulstrike check-data` asks every component of every scene for faults in
+  // its authored data that loading cannot see (arrays shorter than needed…).
+  virtual void checkData(std::vector<std::string>& /*problems*/) const {}
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const { return object_->transform(); }
