@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/engine/reflection.h"
+#include "platform/engine/render.h"
 #include "platform/engine/scheduler.h"
 
 namespace hs {
@@ -43,6 +44,9 @@ Engine::Engine(EngineConfig config)
       scheduler_(std::make_unique<Scheduler>()) {
   log_.setFrameSource([this] { return time_.frameCount(); });
   application_.seed(config_.seed);
+  application_.attach(log_, config_.headless);
+  addAudioLoaders(assets_);
+  addRenderLoaders(assets_);
   if (store_->notice()) log_.warning(*store_->notice());
 }
 
