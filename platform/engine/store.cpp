@@ -152,6 +152,9 @@ void configure(sqlite3* db) {
     throw OpenFailure{"cannot switch to the WAL journal"};
   }
   execute(db, "PRAGMA synchronous=FULL");
+  // A short WAL is rewritten in place instead of growing: a write then costs
+  // little more than the one fsync it needs.
+  execute(db, "PRAGMA wal_autocheckpoint=128");
 }
 
 void checkIntegrity(sqlite3* db) {
