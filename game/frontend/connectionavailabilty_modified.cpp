@@ -1,0 +1,23 @@
+#include "game/frontend/connectionavailabilty_modified.h"
+
+namespace hs::game {
+
+void ConnectionavailabiltyModified::awake() {
+  share = this;
+}
+
+bool ConnectionavailabiltyModified::InternetConectionAvailable() {
+  return engine().application().internetReachable();
+}
+
+void ConnectionavailabiltyModified::ShowNonetworkPanel() {
+  engine().time().setTimeScale(0);
+  if (auto* panel = NonetworkPanel.get()) panel->setActive(true);
+}
+
+void ConnectionavailabiltyModified::CloseNonetworkPanel() {
+  engine().time().setTimeScale(1);
+  if (auto* panel = NonetworkPanel.get()) panel->setActive(false);
+}
+
+}  // namespace hs::game
