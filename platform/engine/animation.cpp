@@ -200,7 +200,11 @@ void Animator::reflect(TypeBuilder<Animator>& t) {
 }
 
 void Animator::onEnable() {
-  if (!controller || playback_.clip()) return;
+  if (!playback_.clip()) enterDefault();
+}
+
+void Animator::enterDefault() {
+  if (!controller) return;
   if (const AnimationClipData* state = controller->state(controller->defaultState)) enter(*state);
 }
 
@@ -214,6 +218,7 @@ void Animator::update() {
   // A state name written from outside (scene data, scripts) is played like play().
   if (!currentState_.empty() && (!playback_.clip() || playback_.clip()->name != currentState_))
     play(currentState_);
+  if (!playback_.clip()) enterDefault();
   const Time& time = engine().time();
   float seconds = (unscaledTime ? time.unscaledDeltaTime() : time.deltaTime()) * speed;
   if (seconds <= 0) return;

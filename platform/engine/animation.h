@@ -158,6 +158,7 @@ class Animator : public Component {
 
  private:
   void enter(const AnimationClipData& state);
+  void enterDefault();
   void followTransitions();
 
   std::map<std::string, bool, std::less<>> parameters_;

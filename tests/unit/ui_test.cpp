@@ -1,0 +1,114 @@
+#include "platform/engine/ui.h"
+
+#include "tests/unit/platform_fixture.h"
+
+namespace hs {
+namespace {
+
+// Records the calls an event makes.
+struct UiProbe : Component {
+  std::vector<int> received;
+  int clicks = 0;
+  void record(int value) { received.push_back(value); }
+  void click() { ++clicks; }
+  static void reflect(TypeBuilder<UiProbe>& t) {
+    t.op("record", &UiProbe::record).op("click", &UiProbe::click);
+  }
+};
+
+class UiTest : public testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    TypeRegistry::global().component<UiProbe>("UiProbe");
+  }
+  UiProbe& probe() {
+    if (!probe_) probe_ = &engine().createObject("probe").addComponent<UiProbe>();
+    return *probe_;
+  }
+  // A binding that passes the event's own argument (a dropdown's new index).
+  EventBinding passing(std::string_view op) {
+    return EventBinding{Ref<Component>(probe()), probe().type()->operation(op), {}, true};
+  }
+  UiProbe* probe_ = nullptr;
+};
+
+TEST_F(UiTest, ScrollbarKeepsItsValueInsideZeroToOne) {
+  auto& bar = engine().createObject("bar").addComponent<Scrollbar>();
+  struct Case {
+    float set;
+    float expected;
+  };
+  for (Case c : {Case{1.5f, 1}, Case{-0.2f, 0}, Case{0.3f, 0.3f}}) {
+    bar.setValue(c.set);
+    EXPECT_FLOAT_EQ(bar.value(), c.expected) << c.set;
+  }
+  // A value written through the field table (scene data, scripts) reads clamped too.
+  testing::NoRefs noRefs;
+  bar.type()->field("value")->assign(&bar, Value(3.0), noRefs);
+  EXPECT_FLOAT_EQ(bar.value(), 1);
+
+  bar.setValue(0.5f);
+  for (int press = 0; press < 5; ++press)
+    bar.setValue(bar.value() + 0.01f);
+  EXPECT_NEAR(bar.value(), 0.55f, 1e-5f);
+  for (int press = 0; press < 100; ++press)
+    bar.setValue(bar.value() + 0.01f);
+  EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
+TEST_F(UiTest, ButtonPressReachesOnClickOnlyWhenPressable) {
+  GameObject& panel = engine().createObject("panel");
+  auto& button = panel.createChild("button").addComponent<Button>();
+  button.onClick.addBinding(probe(), "click");
+
+  EXPECT_TRUE(button.press());
+  EXPECT_EQ(probe().clicks, 1);
+
+  button.interactable = false;
+  EXPECT_FALSE(button.press());
+  button.interactable = true;
+
+  panel.setActive(false);  // inactive in hierarchy through its parent
+  EXPECT_FALSE(button.press());
+  panel.setActive(true);
+
+  button.setEnabled(false);
+  EXPECT_FALSE(button.press());
+  EXPECT_EQ(probe().clicks, 1);
+}
+
+TEST_F(UiTest, DropdownFiresItsBindingsWithTheNewIndexAndClamps) {
+  auto& dropdown = engine().createObject("quality").addComponent<Dropdown>();
+  dropdown.options = {"Low", "Medium", "High"};
+  dropdown.onValueChanged.bindings.push_back(passing("record"));
+
+  dropdown.setValue(2);
+  dropdown.setValue(2);   // unchanged: no call
+  dropdown.setValue(7);   // clamps to 2: unchanged
+  dropdown.setValue(-4);  // clamps to 0
+  EXPECT_EQ(probe().received, (std::vector<int>{2, 0}));
+  EXPECT_EQ(dropdown.value(), 0);
+  EXPECT_EQ(dropdown.selectedText(), "Low");
+
+  dropdown.setValueWithoutNotify(1);
+  EXPECT_EQ(dropdown.value(), 1);
+  EXPECT_EQ(probe().received.size(), 2u);
+}
+
+TEST_F(UiTest, ImageFillAndSliderValueStayInRange) {
+  auto& image = engine().createObject("fill").addComponent<Image>();
+  image.setFillAmount(1.7f);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 1);
+  image.setFillAmount(-1);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0);
+
+  auto& slider = engine().createObject("volume").addComponent<Slider>();
+  slider.minValue = 0;
+  slider.maxValue = 10;
+  slider.setValue(12);
+  EXPECT_FLOAT_EQ(slider.value(), 10);
+}
+
+}  // namespace
+}  // namespace hs
