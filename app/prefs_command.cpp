@@ -179,7 +179,7 @@ int runDump(const std::filesystem::path& dataDir, std::ostream& out, std::ostrea
 
 int dispatch(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
              std::ostream& out, std::ostream& err) {
-  const std::string_view verb = args.empty() ? "" : args.front();
+  const std::string_view verb = args.empty() ? std::string_view() : std::string_view(args.front());
   if (verb == "get" && args.size() == 2) return runGet(args[1], dataDir, out, err);
   if (verb == "set") return runSet(parseSet(args), dataDir, err);
   if (verb == "dump" && args.size() == 1) return runDump(dataDir, out, err);
