@@ -294,7 +294,8 @@ bool Component::isInvoking(std::string_view operation) const {
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
-  return engine().scheduler().start(*this, std::move(routine), engine().time().time());
+  return engine().scheduler().start(*this, std::move(routine), engine().time().time(),
+                                    engine().time().frameCount());
 }
 
 void Component::stopAllRoutines() {

@@ -33,14 +33,15 @@ bool Scheduler::isInvoking(const Component& owner, std::string_view operation) c
   });
 }
 
-RoutineHandle Scheduler::start(Component& owner, Routine routine, double now) {
+RoutineHandle Scheduler::start(Component& owner, Routine routine, double now,
+                                std::uint64_t frame) {
   auto handle = routine.release();
   if (!handle) return {};
   auto status = handle.promise().status;
   routines_.push_back(
-      RunningRoutine{Ref<Component>(owner), &owner, handle, status, currentFrame_, false});
+      RunningRoutine{Ref<Component>(owner), &owner, handle, status, frame, false});
   // A routine runs synchronously up to its first wait.
-  resume(routines_.size() - 1, now, currentFrame_);
+  resume(routines_.size() - 1, now, frame);
   if (!running_) sweep();
   return RoutineHandle(status);
 }
@@ -82,7 +83,6 @@ bool Scheduler::resume(std::size_t index, double now, std::uint64_t frame) {
 }
 
 void Scheduler::run(double now, std::uint64_t frame) {
-  currentFrame_ = frame;
   bool wasRunning = running_;
   running_ = true;
 

@@ -24,7 +24,8 @@ class Scheduler {
   void cancelInvokes(const Component& owner, std::string_view operation = {});
   bool isInvoking(const Component& owner, std::string_view operation) const;
 
-  RoutineHandle start(Component& owner, Routine routine, double now);
+  // `frame` is the frame the routine starts in; its waits end in later frames.
+  RoutineHandle start(Component& owner, Routine routine, double now, std::uint64_t frame);
   void stopRoutines(const Component& owner);
   // Ends every call and routine of a component (deactivated or destroyed).
   void forget(const Component& owner);
@@ -62,7 +63,6 @@ class Scheduler {
   std::vector<DelayedCall> invokes_;
   std::deque<RunningRoutine> routines_;
   std::uint64_t nextOrder_ = 0;
-  std::uint64_t currentFrame_ = 0;
   bool running_ = false;
 };
 

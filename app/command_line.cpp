@@ -1,0 +1,67 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/check_data.h"
+#include "app/play.h"
+#include "app/prefs_command.h"
+#include "platform/engine/store.h"
+
+namespace hs::app {
+
+namespace {
+
+std::filesystem::path defaultAssets() {
+  if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
+  return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+  CLI::App cli{"haulstrike: a driving and commando-missions game"};
+  cli.require_subcommand(0, 1);
+  std::string dataDir, assetsDir;
+  cli.add_option("--data-dir", dataDir, "Where saved settings live")->type_name("DIR");
+  cli.add_option("--assets-dir", assetsDir, "The game's assets directory")->type_name("DIR");
+
+  PlayOptions play;
+  auto* playCommand = cli.add_subcommand("play", "Play the game (the default command)");
+  for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
+    app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
+    app->add_flag("--demo", play.demo, "Autoplay: the game plays itself");
+    app->add_option("--frames", play.frames, "Headless frames to run")->check(CLI::NonNegativeNumber);
+    app->add_option("--scene", play.scene, "Start in this scene of the build list");
+    app->add_option("--frame-time", play.frameTime, "Headless frame length in seconds")
+        ->check(CLI::Range(0.0001f, 1.0f));
+    app->add_option("--seed", play.seed, "Seed of the random numbers");
+    app->add_flag("--log", play.log, "Print the game's log");
+  }
+
+  auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
+
+  std::vector<std::string> prefsArgs;
+  auto* prefsCommand = cli.add_subcommand("prefs", "Inspect the saved-settings store: get|set|dump");
+  prefsCommand->allow_extras();
+  prefsCommand->prefix_command();
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = cli.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+
+  std::filesystem::path assets = assetsDir.empty() ? defaultAssets() : std::filesystem::path(assetsDir);
+  std::filesystem::path data =
+      resolveDataDirectory(dataDir.empty() ? std::nullopt
+                                           : std::optional<std::filesystem::path>(dataDir));
+  if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);
+  if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
+  play.assetsDir = assets;
+  play.dataDir = data;
+  return runPlay(play, std::cout, std::cerr);
+}
+
+}  // namespace hs::app

@@ -1,0 +1,33 @@
+// The autoplay demo: the game plays itself headless, pressing the buttons a
+// player would press and driving whatever vehicle it is given.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hs {
+class Engine;
+}
+
+namespace hs::app {
+
+class Demo {
+ public:
+  Demo(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+  // Called before every frame: every second of game play one pressable button
+  // of the current screen is pressed (chosen by the seeded random source).
+  void step();
+  void report() const;
+
+ private:
+  static constexpr int kFramesPerAction = 60;
+
+  Engine& engine_;
+  std::ostream& out_;
+  int frame_ = 0;
+  std::vector<std::string> presses_;
+};
+
+}  // namespace hs::app

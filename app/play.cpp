@@ -1,0 +1,76 @@
+#include "app/play.h"
+
+#include "app/demo.h"
+#include "app/registration.h"
+#include "platform/engine.h"
+
+#ifdef HAULSTRIKE_HAS_DESKTOP
+#include "platform/desktop/desktop.h"
+#endif
+
+namespace hs::app {
+
+namespace {
+
+constexpr long long kDefaultHeadlessFrames = 60 * 60;
+
+void startFirstScene(Engine& engine, const PlayOptions& options) {
+  engine.scenes().loadBuildList();
+  if (options.scene.empty())
+    engine.scenes().loadSceneNow(engine.scenes().buildList().at(0));
+  else if (const SceneInfo* info = engine.scenes().findInBuildList(options.scene))
+    engine.scenes().loadSceneNow(*info);
+  else
+    throw DataError("scene \"" + options.scene + "\" is not in the build list");
+}
+
+int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
+  long long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+  Demo demo(engine, out);
+  std::string scene = engine.scenes().activeScene().name();
+  out << "haulstrike: headless, " << frames << " frames of " << options.frameTime
+      << " s, starting in \"" << scene << "\"\n";
+  for (long long i = 0; i < frames && !engine.application().quitRequested(); ++i) {
+    if (options.demo) demo.step();
+    engine.frame();
+    if (engine.scenes().activeScene().name() != scene) {
+      scene = engine.scenes().activeScene().name();
+      out << "haulstrike: frame " << engine.time().frameCount() << ": scene \"" << scene << "\"\n";
+    }
+  }
+  out << "haulstrike: ran " << engine.time().frameCount() << " frames ("
+      << engine.time().unscaledTime() << " s of game), ended in \"" << scene << "\"\n";
+  if (options.demo) demo.report();
+  return 0;
+}
+
+}  // namespace
+
+int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  registerAllTypes();
+  try {
+    Engine engine(EngineConfig{.assetsDir = options.assetsDir,
+                               .dataDir = options.dataDir,
+                               .headless = options.headless,
+                               .frameTime = options.frameTime,
+                               .seed = options.seed});
+    engine.log().setEcho(options.log || !options.headless);
+    if (engine.store().notice()) err << "haulstrike: " << *engine.store().notice() << "\n";
+    startFirstScene(engine, options);
+    if (options.headless) return runHeadless(engine, options, out);
+#ifdef HAULSTRIKE_HAS_DESKTOP
+    return runDesktop(engine, err);
+#else
+    err << "haulstrike: this build has no desktop front end; use --headless\n";
+    return 1;
+#endif
+  } catch (const DataError& e) {
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  } catch (const StoreError& e) {
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace hs::app

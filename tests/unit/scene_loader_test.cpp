@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "tests/unit/engine_test_support.h"
+
+namespace hs::test {
+namespace {
+
+struct Linked : Component {
+  Ref<GameObject> target;
+  Ref<Recorder> recorder;
+  std::vector<int> times;
+  Vec3 offset;
+  Event onClick;
+  static void reflect(TypeBuilder<Linked>& t) {
+    t.field("target", &Linked::target)
+        .field("recorder", &Linked::recorder)
+        .field("times", &Linked::times)
+        .field("offset", &Linked::offset)
+        .field("onClick", &Linked::onClick);
+  }
+};
+
+class SceneLoaderTest : public EngineTest {
+ protected:
+  SceneLoaderTest() { TypeRegistry::global().component<Linked>("Linked"); }
+
+  // Loads `text` as a scene file; returns the error message, "" when it loaded.
+  std::string load(const std::string& text) {
+    auto file = writeFile("scene.json", text);
+    try {
+      engine_->scenes().loadSceneFileNow(file);
+      return "";
+    } catch (const DataError& e) {
+      return e.what();
+    }
+  }
+};
+
+TEST_F(SceneLoaderTest, ResolvesReferencesBindingsAndValuesInTwoPhases) {
+  ASSERT_EQ(load(R"({"scene": "s", "objects": [
+    {"name": "Canvas", "components": [{"type": "Linked", "target": "later",
+        "recorder": {"ref": "later", "component": "Recorder"}, "times": [120, 90],
+        "offset": [1, 2, 3],
+        "onClick": [{"target": "later", "component": "Recorder", "op": "add", "arg": 5}]}]},
+    {"id": "later", "name": "Later", "components": [{"type": "Recorder"}]}]})"),
+            "");
+  auto* linked = engine_->find("Canvas")->getComponent<Linked>();
+  GameObject* later = engine_->find("Later");
+  EXPECT_EQ(linked->target.get(), later);
+  EXPECT_EQ(linked->recorder.get(), later->getComponent<Recorder>());
+  EXPECT_EQ(linked->times, (std::vector<int>{120, 90}));
+  EXPECT_EQ(linked->offset, (Vec3{1, 2, 3}));
+  linked->onClick.fire();
+  EXPECT_EQ(later->getComponent<Recorder>()->value, 5);
+}
+
+TEST_F(SceneLoaderTest, BadDataFailsTheWholeLoadWithFilePointerAndObject) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [ {"name": "A",} ]})", {"scene.json", "malformed JSON", "line 1"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       {"/objects/0/components/0/type", "unknown component type \"Nope\"", "(object A)"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "valu": 1}]}]})",
+       {"/objects/0/components/0/valu", "unknown field \"valu\""}},
+      {R"({"objects": [{"name": "P", "children": [{"name": "C", "components":
+          [{"type": "Recorder", "value": "three"}]}]}]})",
+       {"/objects/0/children/0/components/0/value", "expected int", "(object P/C)"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linked", "times": [1, "x"]}]}]})",
+       {"/objects/0/components/0/times/1", "expected int"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linked", "target": "ghost"}]}]})",
+       {"/objects/0/components/0/target", "unknown object \"ghost\""}},
+      {R"({"objects": [{"id": "x", "name": "A"}, {"id": "x", "name": "B"}]})",
+       {"/objects/1/id", "duplicate id \"x\""}},
+      {R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})",
+       {"/objects/0/colour", "unknown key"}},
+      {R"({"objects": [{"id": "t", "name": "T", "components": [{"type": "Linked",
+          "onClick": [{"target": "t", "component": "Linked", "op": "explode"}]}]}]})",
+       {"/objects/0/components/0/onClick/0/op", "no operation \"explode\""}},
+  };
+  GameObject& survivor = engine_->createObject("survivor");
+  for (const Case& c : cases) {
+    std::string error = load(c.scene);
+    for (const std::string& part : c.expected)
+      EXPECT_NE(error.find(part), std::string::npos) << "missing \"" << part << "\" in: " << error;
+    EXPECT_EQ(engine_->find("survivor"), &survivor) << "the current scene must stay";
+    EXPECT_EQ(engine_->find("A"), nullptr);
+  }
+}
+
+TEST_F(SceneLoaderTest, PrefabInstancesApplyOverridesAndKeepIdsApart) {
+  writeFile("prefabs/car.json", R"({"name": "Car", "components": [
+    {"type": "Linked", "target": "wheel", "times": [1]}],
+    "children": [{"id": "wheel", "name": "Wheel"}]})");
+  ASSERT_EQ(load(R"({"objects": [
+    {"prefab": "prefabs/car.json", "id": "a", "name": "CarA", "overrides": {"Linked": {"times": [2]}}},
+    {"prefab": "prefabs/car.json", "id": "b", "name": "CarB"}]})"),
+            "");
+  auto* a = engine_->find("CarA")->getComponent<Linked>();
+  auto* b = engine_->find("CarB")->getComponent<Linked>();
+  EXPECT_EQ(a->times, (std::vector<int>{2}));
+  EXPECT_EQ(b->times, (std::vector<int>{1}));
+  EXPECT_EQ(a->target.get(), engine_->find("CarA")->findChild("Wheel"));
+  EXPECT_EQ(b->target.get(), engine_->find("CarB")->findChild("Wheel"));
+}
+
+TEST_F(SceneLoaderTest, AssetPathsMayNotLeaveTheAssetsDirectory) {
+  EXPECT_THROW(engine_->assets().load("../outside.json"), DataError);
+  EXPECT_THROW(engine_->assets().load("/etc/passwd"), DataError);
+}
+
+}  // namespace
+}  // namespace hs::test
