@@ -1,0 +1,136 @@
+// Vehicle package: a raycast-vehicle controller on a Rigidbody, the follow
+// camera and the dashboard button. Scripts and the autoplay set the inputs
+// directly; on desktop the keyboard drives the player's vehicle.
+//
+// Ground: wheel rays need a static plane or tiles of moderate size; on a
+// single box kilometres wide Bullet's rays miss and the chassis sits down.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/reflection.h"
+
+namespace hs {
+
+// Touch buttons, gyro (tilt), steering wheel, joystick.
+enum MobileControl : int {
+  kControlTouchButtons = 0,
+  kControlGyro = 1,
+  kControlSteeringWheel = 2,
+  kControlJoystick = 3
+};
+
+// One wheel of a vehicle, in the chassis object's space.
+struct VehicleWheel {
+  Vec3 position;  // suspension mount point
+  float radius = 0.5f;
+  float suspensionRestLength = 0.3f;
+  float maxSuspensionTravel = 0.3f;  // metres
+  float suspensionStiffness = 30;    // per unit of chassis mass
+  float suspensionDamping = 4.4f;    // relaxation
+  float suspensionCompression = 2.3f;
+  float maxSuspensionForce = 1.0e6f;  // newtons
+  float friction = 2.0f;              // tyre friction slip
+  float rollInfluence = 0.1f;
+  bool steer = false;      // turned by the steering input
+  bool drive = false;      // driven by the motor
+  bool handbrake = false;  // held by the handbrake
+  Ref<GameObject> model;   // optional visual placed on the wheel each step
+
+  static void reflect(TypeBuilder<VehicleWheel>& t);
+};
+
+// Drives the Rigidbody on the same object as a raycast vehicle.
+class VehicleController : public Component {
+ public:
+  VehicleController();
+  ~VehicleController() override;
+
+  // The package's player vehicle (what the desktop keyboard drives).
+  static inline Ref<VehicleController> activePlayerVehicle;
+  // Global mobile control mode, a MobileControl value; not stored.
+  static inline int mobileControlMode = kControlTouchButtons;
+
+  std::vector<VehicleWheel> wheels;
+  float maxMotorForce = 6000;     // newtons, shared by the driven wheels
+  float maxBrakeForce = 8000;     // newtons per wheel
+  float handbrakeForce = 12000;   // newtons per handbrake wheel
+  float rollingResistance = 150;  // newtons per wheel when coasting
+  float maxSteerAngle = 35;       // degrees
+  float maxSpeed = 120;           // km/h, no motor force above
+  float maxReverseSpeed = 25;     // km/h
+
+  // Inputs, set by the player's controls, scripts and the autoplay.
+  float throttleInput = 0;   // 0…1
+  float brakeInput = 0;      // 0…1
+  float handbrakeInput = 0;  // 0…1, applies even without player input
+  float steerInput = 0;      // -1 left … 1 right
+  bool reverse = false;      // reverse gear: throttle drives backwards
+
+  // Off: throttle, brake and steering are ignored (the vehicle coasts).
+  bool playerInput = true;
+  bool engineRunning = true;
+  // Read the keyboard ("w"/"s"/"a"/"d"/"space" and the arrows) while a key is held.
+  bool keyboardInput = true;
+
+  // Speed in km/h (magnitude of the chassis velocity).
+  float speed() const;
+
+  void killEngine() { engineRunning = false; }
+  void startEngine() { engineRunning = true; }
+  void setPlayerInput(bool on) { playerInput = on; }
+  void setReverse(bool on) { reverse = on; }
+  void toggleReverse() { reverse = !reverse; }
+
+  void onDisable() override;
+  void fixedUpdate() override;
+
+  static void reflect(TypeBuilder<VehicleController>& t);
+
+ private:
+  struct Rig;
+  void readKeyboard();
+  void ensureRig();
+  void applyInputs();
+  void placeWheelModels();
+
+  std::unique_ptr<Rig> rig_;
+  bool keyboardDriving_ = false;
+};
+
+// Third-person camera that follows a vehicle smoothly in lateUpdate.
+class FollowCamera : public Component {
+ public:
+  Ref<VehicleController> target;
+  float height = 4;
+  float distance = 9;
+  float lookAtHeight = 1.5f;
+  float heightDamping = 3;    // per second
+  float rotationDamping = 3;  // per second
+
+  void lateUpdate() override;
+
+  static void reflect(TypeBuilder<FollowCamera>& t);
+
+ private:
+  const VehicleController* followed_ = nullptr;
+};
+
+// A pressable dashboard element (the gear lever binds to it).
+class DashboardButton : public Component {
+ public:
+  bool pressed = false;
+  Event onPress;
+
+  // Sets pressed and fires onPress.
+  void press();
+  void release() { pressed = false; }
+
+  static void reflect(TypeBuilder<DashboardButton>& t);
+};
+
+}  // namespace hs

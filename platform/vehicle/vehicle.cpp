@@ -1,0 +1,226 @@
+#include "platform/vehicle.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/physics_backend.h"
+#include "platform/engine/runtime.h"
+
+namespace hs {
+
+namespace {
+
+constexpr float kMsToKmh = 3.6f;
+// Below this forward speed (km/h) the brake key engages reverse.
+constexpr float kReverseEngageSpeed = 1.0f;
+
+// Wheel rays skip the chassis itself and trigger volumes.
+struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
+  WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
+      : ClosestRayResultCallback(from, to), chassis_(chassis) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != &chassis_ && object->hasContactResponse() &&
+           ClosestRayResultCallback::needsCollision(proxy);
+  }
+
+ private:
+  const btCollisionObject& chassis_;
+};
+
+class ChassisRaycaster : public btVehicleRaycaster {
+ public:
+  ChassisRaycaster(btDiscreteDynamicsWorld& world, const btRigidBody& chassis)
+      : world_(world), chassis_(chassis) {}
+
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override {
+    WheelRay ray(from, to, chassis_);
+    world_.rayTest(from, to, ray);
+    if (!ray.hasHit()) return nullptr;
+    const btRigidBody* ground = btRigidBody::upcast(ray.m_collisionObject);
+    if (!ground) return nullptr;
+    result.m_hitPointInWorld = ray.m_hitPointWorld;
+    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+    result.m_distFraction = ray.m_closestHitFraction;
+    return const_cast<btRigidBody*>(ground);
+  }
+
+ private:
+  btDiscreteDynamicsWorld& world_;
+  const btRigidBody& chassis_;
+};
+
+float forwardSpeedKmh(const VehicleController& vehicle, const Rigidbody& body) {
+  return dot(body.velocity, vehicle.transform().forward()) * kMsToKmh;
+}
+
+}  // namespace
+
+struct VehicleController::Rig {
+  Rig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, std::uint64_t generation)
+      : raycaster(world, chassis), vehicle(tuning, &chassis, &raycaster), generation(generation) {
+    vehicle.setCoordinateSystem(0, 1, 2);
+  }
+
+  btRaycastVehicle::btVehicleTuning tuning;
+  ChassisRaycaster raycaster;
+  btRaycastVehicle vehicle;
+  std::uint64_t generation;
+};
+
+VehicleController::VehicleController() = default;
+
+VehicleController::~VehicleController() {
+  if (activePlayerVehicle == this) activePlayerVehicle.reset();
+}
+
+float VehicleController::speed() const {
+  const Rigidbody* body = getComponent<Rigidbody>();
+  return body ? body->velocity.length() * kMsToKmh : 0;
+}
+
+void VehicleController::onDisable() {
+  rig_.reset();
+}
+
+void VehicleController::ensureRig() {
+  Rigidbody* body = getComponent<Rigidbody>();
+  btRigidBody* chassis = body ? physics_detail::bulletBody(*body) : nullptr;
+  std::uint64_t generation = body ? physics_detail::bodyGeneration(*body) : 0;
+  if (rig_ && rig_->generation == generation) return;
+  rig_.reset();
+  if (!chassis) return;
+  rig_ =
+      std::make_unique<Rig>(physics_detail::bulletWorld(engine().physics()), *chassis, generation);
+  for (const VehicleWheel& wheel : wheels) {
+    btWheelInfo& info = rig_->vehicle.addWheel(
+        btVector3(wheel.position.x, wheel.position.y, wheel.position.z), btVector3(0, -1, 0),
+        btVector3(-1, 0, 0), wheel.suspensionRestLength, wheel.radius, rig_->tuning, wheel.steer);
+    info.m_suspensionStiffness = wheel.suspensionStiffness;
+    info.m_wheelsDampingRelaxation = wheel.suspensionDamping;
+    info.m_wheelsDampingCompression = wheel.suspensionCompression;
+    info.m_maxSuspensionTravelCm = wheel.maxSuspensionTravel * 100;
+    info.m_maxSuspensionForce = wheel.maxSuspensionForce;
+    info.m_frictionSlip = wheel.friction;
+    info.m_rollInfluence = wheel.rollInfluence;
+  }
+}
+
+void VehicleController::readKeyboard() {
+  const Input& input = engine().input();
+  bool ahead = input.getKey("w") || input.getKey("up");
+  bool back = input.getKey("s") || input.getKey("down");
+  bool left = input.getKey("a") || input.getKey("left");
+  bool right = input.getKey("d") || input.getKey("right");
+  bool hand = input.getKey("space");
+  if (!(ahead || back || left || right || hand)) {
+    // Keys let go: hand the inputs back to scripts at rest.
+    if (keyboardDriving_) throttleInput = brakeInput = steerInput = handbrakeInput = 0;
+    keyboardDriving_ = false;
+    return;
+  }
+  keyboardDriving_ = true;
+  const Rigidbody* body = getComponent<Rigidbody>();
+  float forward = body ? forwardSpeedKmh(*this, *body) : 0;
+  throttleInput = brakeInput = 0;
+  if (back && !ahead) {
+    if (forward > kReverseEngageSpeed)
+      brakeInput = 1;
+    else
+      reverse = true, throttleInput = 1;
+  } else if (ahead) {
+    if (reverse && forward < -kReverseEngageSpeed)
+      brakeInput = 1;
+    else
+      reverse = false, throttleInput = 1;
+  }
+  steerInput = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  handbrakeInput = hand ? 1 : 0;
+}
+
+void VehicleController::applyInputs() {
+  const Rigidbody& body = *getComponent<Rigidbody>();
+  float throttle = playerInput && engineRunning ? clamp01(throttleInput) : 0;
+  float brake = playerInput ? clamp01(brakeInput) : 0;
+  float steer = playerInput ? clamp(steerInput, -1, 1) : 0;
+  float hand = clamp01(handbrakeInput);
+  float forward = forwardSpeedKmh(*this, body);
+  if (reverse ? -forward >= maxReverseSpeed : forward >= maxSpeed) throttle = 0;
+
+  int driven = 0;
+  for (const VehicleWheel& wheel : wheels)
+    driven += wheel.drive ? 1 : 0;
+  float motor = driven ? throttle * maxMotorForce / static_cast<float>(driven) : 0;
+  if (reverse) motor = -motor;
+  float dt = engine().time().fixedDeltaTime();
+
+  btRaycastVehicle& vehicle = rig_->vehicle;
+  for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+    const VehicleWheel& wheel = wheels[static_cast<std::size_t>(i)];
+    float braking = brake * maxBrakeForce + (wheel.handbrake ? hand * handbrakeForce : 0);
+    float engineForce = wheel.drive && braking == 0 ? motor : 0;
+    if (engineForce == 0 && braking == 0) braking = rollingResistance;
+    vehicle.applyEngineForce(engineForce, i);
+    vehicle.setBrake(braking * dt, i);  // Bullet takes the brake as an impulse per step
+    vehicle.setSteeringValue(wheel.steer ? steer * maxSteerAngle * kDegToRad : 0, i);
+  }
+}
+
+void VehicleController::placeWheelModels() {
+  btRaycastVehicle& vehicle = rig_->vehicle;
+  for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+    GameObject* model = wheels[static_cast<std::size_t>(i)].model.get();
+    if (!model) continue;
+    vehicle.updateWheelTransform(i, true);
+    const btTransform& pose = vehicle.getWheelTransformWS(i);
+    const btVector3& p = pose.getOrigin();
+    btQuaternion q = pose.getRotation();
+    model->transform().setPosition({p.x(), p.y(), p.z()});
+    model->transform().setRotation({q.x(), q.y(), q.z(), q.w()});
+  }
+}
+
+void VehicleController::fixedUpdate() {
+  bool isPlayer = !activePlayerVehicle || activePlayerVehicle == this;
+  if (keyboardInput && playerInput && isPlayer) readKeyboard();
+  ensureRig();
+  const Rigidbody* body = getComponent<Rigidbody>();
+  // A kinematic (frozen) chassis has no mass for the suspension to carry.
+  if (!rig_ || !body || body->isKinematic ||
+      rig_->vehicle.getNumWheels() != static_cast<int>(wheels.size()))
+    return;
+  applyInputs();
+  rig_->vehicle.updateVehicle(engine().time().fixedDeltaTime());
+  placeWheelModels();
+}
+
+// ---- follow camera -----------------------------------------------------------------
+
+void FollowCamera::lateUpdate() {
+  VehicleController* vehicle = target.get();
+  if (!vehicle) return;
+  const Transform& car = vehicle->transform();
+  Transform& self = transform();
+  float wantedYaw = car.eulerAngles().y;
+  float wantedHeight = car.position().y + height;
+  float yaw = wantedYaw, y = wantedHeight;
+  if (followed_ == vehicle) {
+    float dt = engine().time().deltaTime();
+    yaw = lerpAngle(self.eulerAngles().y, wantedYaw, clamp01(rotationDamping * dt));
+    y = lerp(self.position().y, wantedHeight, clamp01(heightDamping * dt));
+  }
+  followed_ = vehicle;
+  Vec3 position = car.position() - Quat::euler(0, yaw, 0) * Vec3::forward() * distance;
+  position.y = y;
+  self.setPosition(position);
+  self.lookAt(car.position() + Vec3::up() * lookAtHeight);
+}
+
+// ---- dashboard button ------------------------------------------------------------
+
+void DashboardButton::press() {
+  pressed = true;
+  onPress.fire();
+}
+
+}  // namespace hs
