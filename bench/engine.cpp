@@ -1,0 +1,115 @@
+// Engine core benchmarks, each against a baseline measured in the same run:
+//  - frame dispatch of 10,000 empty update() calls vs a plain loop of virtual calls;
+//  - loading a generated 2,000-object scene vs parsing the same JSON alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace {
+
+constexpr int kComponents = 10000;
+constexpr int kSceneObjects = 2000;
+
+struct Empty : hs::Component {
+  void update() override { benchmark::ClobberMemory(); }
+};
+
+struct PlainBase {
+  virtual ~PlainBase() = default;
+  virtual void update() = 0;
+};
+struct PlainDerived : PlainBase {
+  void update() override { benchmark::ClobberMemory(); }
+};
+
+std::filesystem::path scratchDir() {
+  static const auto dir = [] {
+    auto d = std::filesystem::temp_directory_path() /
+             ("haulstrike-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+struct Counter : hs::Component {
+  int value = 0;
+  std::string label;
+  static void reflect(hs::TypeBuilder<Counter>& t) {
+    t.field("value", &Counter::value).field("label", &Counter::label);
+  }
+};
+
+void BM_FrameDispatch(benchmark::State& state) {
+  hs::Engine engine(hs::EngineConfig{.assetsDir = scratchDir(), .dataDir = scratchDir() / "d1"});
+  hs::GameObject& root = engine.createObject("root");
+  for (int i = 0; i < kComponents; ++i) root.createChild("c").addComponent<Empty>();
+  engine.frame();
+  for (auto _ : state) engine.frame();
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_FrameDispatch);
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainBase>> objects;
+  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainDerived>());
+  for (auto _ : state)
+    for (auto& object : objects) object->update();
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_PlainVirtualLoop);
+
+std::filesystem::path generatedScene() {
+  auto file = scratchDir() / "generated.json";
+  if (std::filesystem::exists(file)) return file;
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < kSceneObjects; ++i)
+    objects.push_back({{"id", "o" + std::to_string(i)},
+                       {"name", "Object " + std::to_string(i)},
+                       {"position", {i, 0, i * 2}},
+                       {"components", {{{"type", "Counter"}, {"value", i}, {"label", "x"}}}}});
+  std::ofstream(file) << nlohmann::json{{"scene", "generated"}, {"objects", objects}}.dump();
+  return file;
+}
+
+void BM_SceneLoad(benchmark::State& state) {
+  hs::TypeRegistry::global().component<Counter>("Counter");
+  auto file = generatedScene();
+  hs::Engine engine(hs::EngineConfig{.assetsDir = scratchDir(), .dataDir = scratchDir() / "d2"});
+  for (auto _ : state) {
+    auto scene = engine.scenes().build(hs::SceneInfo{"generated", file.string(), -1});
+    benchmark::DoNotOptimize(scene);
+  }
+}
+BENCHMARK(BM_SceneLoad);
+
+void BM_SceneJsonParseOnly(benchmark::State& state) {
+  auto file = generatedScene();
+  for (auto _ : state) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = nlohmann::json::parse(text.str());
+    benchmark::DoNotOptimize(json);
+  }
+}
+BENCHMARK(BM_SceneJsonParseOnly);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDir(), ignored);
+  return 0;
+}
