@@ -1,0 +1,154 @@
+#include "platform/vehicle.h"
+
+#include "tests/unit/platform_fixture.h"
+
+namespace hs {
+namespace {
+
+class VehicleTest : public testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    GameObject& ground = engine().createObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<BoxCollider>().size = {400, 1, 400};
+
+    GameObject& car = engine().createObject("Car");
+    car.transform().setPosition({0, 1.2f, 0});
+    car.addComponent<BoxCollider>().size = {2, 1, 4};
+    car.addComponent<Rigidbody>().mass = 1200;
+    vehicle_ = &car.addComponent<VehicleController>();
+    for (float x : {-0.9f, 0.9f})
+      for (float z : {1.4f, -1.4f}) {
+        VehicleWheel wheel;
+        wheel.position = {x, -0.3f, z};
+        wheel.radius = 0.4f;
+        wheel.steer = z > 0;
+        wheel.drive = wheel.handbrake = z < 0;
+        vehicle_->wheels.push_back(wheel);
+      }
+    advance(1);  // settle on the suspension
+  }
+  void TearDown() override {
+    VehicleController::activePlayerVehicle.reset();
+    PlatformTest::TearDown();
+  }
+
+  Vec3 position() const { return vehicle_->transform().position(); }
+
+  VehicleController* vehicle_ = nullptr;
+};
+
+TEST_F(VehicleTest, RestsOnItsWheelsThenAcceleratesAndBrakesToAStop) {
+  EXPECT_GT(position().y, 0.6f);  // held up by the wheels, not lying on the chassis
+  EXPECT_LT(vehicle_->speed(), 1);
+
+  vehicle_->throttleInput = 1;
+  advance(4);
+  float fast = vehicle_->speed();
+  EXPECT_GT(fast, 30);
+  EXPECT_GT(position().z, 10);
+  EXPECT_NEAR(position().x, 0, 0.5f);
+
+  vehicle_->throttleInput = 0;
+  vehicle_->brakeInput = 1;
+  advance(4);
+  EXPECT_LT(vehicle_->speed(), 1);
+}
+
+TEST_F(VehicleTest, SteeringRightTurnsTowardsPositiveX) {
+  vehicle_->throttleInput = 0.6f;
+  vehicle_->steerInput = 1;
+  advance(3);
+  EXPECT_GT(position().x, 1);
+}
+
+TEST_F(VehicleTest, WithoutPlayerInputThrottleIsIgnoredButHandbrakeHolds) {
+  vehicle_->playerInput = false;
+  vehicle_->throttleInput = 1;
+  vehicle_->steerInput = 1;
+  advance(2);
+  EXPECT_LT(vehicle_->speed(), 1);
+
+  vehicle_->playerInput = true;
+  advance(2);
+  EXPECT_GT(vehicle_->speed(), 10);
+  vehicle_->playerInput = false;
+  vehicle_->handbrakeInput = 1;
+  advance(5);
+  EXPECT_LT(vehicle_->speed(), 1);
+}
+
+TEST_F(VehicleTest, StoppedEngineGivesNoDrive) {
+  vehicle_->killEngine();
+  vehicle_->throttleInput = 1;
+  advance(2);
+  EXPECT_LT(vehicle_->speed(), 1);
+  vehicle_->startEngine();
+  advance(2);
+  EXPECT_GT(vehicle_->speed(), 10);
+}
+
+TEST_F(VehicleTest, KeyboardDrivesForwardAndReversesFromRest) {
+  engine().input().setKey("s", true);
+  advance(2);
+  EXPECT_TRUE(vehicle_->reverse);
+  EXPECT_LT(position().z, -1);
+  engine().input().setKey("s", false);
+  engine().input().setKey("w", true);
+  advance(4);
+  EXPECT_FALSE(vehicle_->reverse);
+  EXPECT_GT(position().z, 2);
+  engine().input().setKey("w", false);
+  advance(0.1f);
+  EXPECT_EQ(vehicle_->throttleInput, 0);  // released keys hand the inputs back at rest
+
+  vehicle_->keyboardInput = false;
+  engine().input().setKey("w", true);
+  vehicle_->brakeInput = 1;
+  advance(3);
+  EXPECT_LT(vehicle_->speed(), 1);
+}
+
+TEST_F(VehicleTest, FrozenChassisStaysPutAndSpeedReadsAsAField) {
+  vehicle_->throttleInput = 1;
+  advance(2);
+  vehicle_->getComponent<Rigidbody>()->isKinematic = true;
+  advance(0.1f);
+  Vec3 frozen = position();
+  advance(1);
+  EXPECT_EQ(position(), frozen);
+
+  const TypeInfo* type = TypeRegistry::global().find("VehicleController");
+  ASSERT_TRUE(type && type->field("speed"));
+  EXPECT_EQ(type->field("speed")->read(vehicle_).asNumber(), vehicle_->speed());
+  testing::NoRefs refs;
+  EXPECT_THROW(type->field("speed")->assign(vehicle_, Value(3.0), refs), DataError);
+}
+
+TEST_F(VehicleTest, FollowCameraSitsBehindAndAboveItsTarget) {
+  GameObject& camera = engine().createObject("Camera");
+  auto& follow = camera.addComponent<FollowCamera>();
+  follow.target = vehicle_;
+  follow.height = 3;
+  follow.distance = 8;
+  advance(0.1f);
+  Vec3 offset = camera.transform().position() - position();
+  EXPECT_NEAR(offset.z, -8, 0.3f);
+  EXPECT_NEAR(offset.y, 3, 0.3f);
+  EXPECT_GT(dot(camera.transform().forward(), Vec3::forward()), 0.9f);
+}
+
+TEST_F(VehicleTest, DashboardButtonPressFiresItsEvent) {
+  GameObject& lever = engine().createObject("Gear");
+  auto& button = lever.addComponent<DashboardButton>();
+  button.onPress.addBinding(*vehicle_, "toggleReverse");
+  button.press();
+  EXPECT_TRUE(button.pressed);
+  EXPECT_TRUE(vehicle_->reverse);
+  button.release();
+  EXPECT_FALSE(button.pressed);
+}
+
+}  // namespace
+}  // namespace hs
