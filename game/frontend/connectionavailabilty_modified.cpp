@@ -1,5 +1,7 @@
 #include "game/frontend/connectionavailabilty_modified.h"
 
+#include "game/frontend/game_links.h"
+
 namespace hs::game {
 
 void ConnectionavailabiltyModified::awake() {
@@ -18,6 +20,7 @@ void ConnectionavailabiltyModified::ShowNonetworkPanel() {
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
   engine().time().setTimeScale(1);
   if (auto* panel = NonetworkPanel.get()) panel->setActive(false);
+  closeInsufficientAmountPanel();
 }
 
 }  // namespace hs::game
