@@ -1,7 +1,19 @@
 #include "game/core/register.h"
+#include "game/visuals/arrow_cortine.h"
+#include "game/visuals/camera_rotate.h"
+#include "game/visuals/helper.h"
+#include "game/visuals/spinners.h"
 
 namespace hs::game {
 
-void registerVisualsTypes(TypeRegistry&) {}
+void registerVisualsTypes(TypeRegistry& registry) {
+  registry.component<Rotate>("Rotate");
+  registry.component<RotateAround>("RotateAround");
+  registry.component<SnowManMove>("SnowManMove");
+  registry.component<arrowCortine>("arrowCortine");
+  registry.component<Helper>("Helper");
+  registry.component<CameraRotate>("CameraRotate");
+  registry.component<bg>("bg");
+}
 
 }  // namespace hs::game
