@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/engine.h"
 
 namespace {
@@ -51,18 +52,22 @@ struct Counter : hs::Component {
 void BM_FrameDispatch(benchmark::State& state) {
   hs::Engine engine(hs::EngineConfig{.assetsDir = scratchDir(), .dataDir = scratchDir() / "d1"});
   hs::GameObject& root = engine.createObject("root");
-  for (int i = 0; i < kComponents; ++i) root.createChild("c").addComponent<Empty>();
+  for (int i = 0; i < kComponents; ++i)
+    root.createChild("c").addComponent<Empty>();
   engine.frame();
-  for (auto _ : state) engine.frame();
+  for (auto _ : state)
+    engine.frame();
   state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_FrameDispatch);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
-  for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainDerived>());
+  for (int i = 0; i < kComponents; ++i)
+    objects.push_back(std::make_unique<PlainDerived>());
   for (auto _ : state)
-    for (auto& object : objects) object->update();
+    for (auto& object : objects)
+      object->update();
   state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_PlainVirtualLoop);
@@ -107,7 +112,11 @@ BENCHMARK(BM_SceneJsonParseOnly);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  hs::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatio("BM_FrameDispatch", "BM_PlainVirtualLoop", 2.0);
+  reporter.printRatio("BM_SceneLoad", "BM_SceneJsonParseOnly", 2.0);
   benchmark::Shutdown();
   std::error_code ignored;
   std::filesystem::remove_all(scratchDir(), ignored);

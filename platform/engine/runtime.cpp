@@ -129,9 +129,14 @@ void Engine::dispatch(std::uint32_t hook) {
                                         : hook == kHookFixedUpdate ? fixedUpdateList_
                                                                    : lateUpdateList_;
   // Lists are rebuilt only between passes, and nothing is freed during a frame.
+  constexpr std::size_t kPrefetchAhead = 8;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    // Components live apart from each other in memory: fetch ahead of the calls.
+    if (i + kPrefetchAhead < list.size()) __builtin_prefetch(list[i + kPrefetchAhead]);
     Component* c = list[i];
-    if (!c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+    // enableSent_ is exactly "enabled, awake and active in hierarchy", kept in
+    // the component itself so the check touches no other memory.
+    if (!c->started_ || !c->enableSent_) continue;
     if (hook == kHookUpdate)
       c->update();
     else if (hook == kHookFixedUpdate)
