@@ -1,7 +1,10 @@
+#include "platform/ads/simulation.h"
 #include "platform/engine/builtin.h"
 
 namespace hs {
 
-void registerAdTypes(TypeRegistry&) {}
+void registerAdTypes(TypeRegistry& registry) {
+  registry.component<ads::AdSimulation>("AdSimulation");
+}
 
 }  // namespace hs
