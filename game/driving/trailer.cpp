@@ -1,0 +1,106 @@
+#include "game/driving/trailer.h"
+
+#include "game/core/checked.h"
+#include "game/core/keys.h"
+#include "game/driving/level_almanac.h"
+#include "game/driving/player_position_manager.h"
+#include "game/driving/show_hide.h"
+
+namespace hs::game {
+
+namespace {
+constexpr const char* kCouplingPointTag = "Joint_01";
+}
+
+void ZodeRedozJoint::reflect(TypeBuilder<ZodeRedozJoint>& t) {
+  t.field("_ConfigurableJoint", &ZodeRedozJoint::_ConfigurableJoint)
+      .field("TruckEngine", &ZodeRedozJoint::TruckEngine)
+      .field("parent", &ZodeRedozJoint::parent)
+      .field("attached", &ZodeRedozJoint::attached)
+      .field("arrow", &ZodeRedozJoint::arrow)
+      .field("trailerPoint", &ZodeRedozJoint::trailerPoint)
+      .field("trailer", &ZodeRedozJoint::trailer)
+      .field("boundary", &ZodeRedozJoint::boundary)
+      .staticField("instance", &ZodeRedozJoint::instance)
+      .op("hitch", &ZodeRedozJoint::hitch);
+}
+
+void ZodeRedozJoint::awake() {
+  instance = this;
+}
+
+void ZodeRedozJoint::onTriggerEnter(Collider& other) {
+  const GameObject& entering = other.gameObject();
+  engine().log().info("name ==" + entering.tag());
+  if (entering.compareTag(kCouplingPointTag)) hitch();
+}
+
+void ZodeRedozJoint::hitch() {
+  setShown(boundary, false);
+  if (auto* towed = trailer.get(); towed && trailerPoint) {
+    towed->transform().setPosition(trailerPoint->transform().position());
+    towed->transform().setRotation(trailerPoint->transform().rotation());
+  }
+  if (auto* joint =
+          _ConfigurableJoint ? _ConfigurableJoint->getComponent<ConfigurableJoint>() : nullptr)
+    joint->connectedBody = TruckEngine ? TruckEngine->getComponent<Rigidbody>() : nullptr;
+  if (auto* towed = parent.get()) {
+    towed->attached = true;
+    towed->setCamera();
+  }
+  attached = true;
+  if (auto* guide = arrow.get()) engine().destroy(*guide);
+}
+
+void trailerAttached::reflect(TypeBuilder<trailerAttached>& t) {
+  t.field("attached", &trailerAttached::attached)
+      .field("mCamera", &trailerAttached::mCamera)
+      .field("height", &trailerAttached::height)
+      .field("distance", &trailerAttached::distance)
+      .op("setCamera", &trailerAttached::setCamera);
+}
+
+void trailerAttached::setCamera() {
+  if (auto* camera = mCamera.get()) {
+    camera->height = height;
+    camera->distance = distance;
+  }
+}
+
+void cargoManager::reflect(TypeBuilder<cargoManager>& t) {
+  t.op("activeCargo", &cargoManager::activeCargo);
+}
+
+void cargoManager::start() {
+  activeCargo();
+}
+
+void cargoManager::checkData(std::vector<std::string>& problems) const {
+  reportShortLevelArray("children (cargo loads)", gameObject().childCount(), problems);
+}
+
+void cargoManager::activeCargo() {
+  if (PlayerPositionManager::currentLevel < 0) return;
+  if (GameObject* load =
+          gameObject().child(static_cast<std::size_t>(PlayerPositionManager::currentLevel)))
+    load->setActive(true);
+}
+
+void ChangeMaterialOfTruck::reflect(TypeBuilder<ChangeMaterialOfTruck>& t) {
+  t.field("Trucktextues", &ChangeMaterialOfTruck::Trucktextues)
+      .field("TruckMaterial", &ChangeMaterialOfTruck::TruckMaterial);
+}
+
+void ChangeMaterialOfTruck::awake() {
+  auto* material = TruckMaterial.get();
+  const int index = engine().store().getInt(keys::kSlectedWeaponIndex);
+  if (const auto* texture = at(Trucktextues, index); material && texture)
+    material->mainTexture = *texture;
+}
+
+void ChangeMaterialOfTruck::checkData(std::vector<std::string>& problems) const {
+  if (Trucktextues.empty())
+    problems.push_back("Trucktextues is empty; it needs a texture for every weapon index");
+}
+
+}  // namespace hs::game
