@@ -20,15 +20,18 @@ constexpr int kComponents = 10000;
 constexpr int kSceneObjects = 2000;
 
 struct Empty : hs::Component {
-  void update() override { benchmark::ClobberMemory(); }
+  [[gnu::noinline]] void update() override { benchmark::ClobberMemory(); }
 };
 
+// The baseline: the same empty update behind a real virtual call. noinline
+// keeps the compiler from devirtualising and inlining it away inside this
+// file, which it cannot do for the engine's loop in another file either.
 struct PlainBase {
   virtual ~PlainBase() = default;
   virtual void update() = 0;
 };
 struct PlainDerived : PlainBase {
-  void update() override { benchmark::ClobberMemory(); }
+  [[gnu::noinline]] void update() override { benchmark::ClobberMemory(); }
 };
 
 std::filesystem::path scratchDir() {
