@@ -1,7 +1,34 @@
 #include "game/core/register.h"
 
+#include "game/commando/enemy_counter.h"
+#include "game/commando/game_play_notification_controller.h"
+#include "game/commando/game_play_ui_controller.h"
+#include "game/commando/helicopter.h"
+#include "game/commando/mission_enemy.h"
+#include "game/commando/mission_task.h"
+#include "game/commando/player_position_holdar.h"
+#include "game/commando/player_weapon.h"
+#include "game/commando/runtime_notification.h"
+#include "game/commando/timer.h"
+#include "game/commando/type_writter.h"
+#include "game/frontend/commando_economy_register.h"
+
 namespace hs::game {
 
-void registerCommandoTypes(TypeRegistry&) {}
+void registerCommandoTypes(TypeRegistry& registry) {
+  // The missions pay and give through the commando store; registering is idempotent.
+  registerCommandoEconomyTypes(registry);
+  registry.component<EnemyCounter>("EnemyCounter");
+  registry.component<playerPositionHoldar>("playerPositionHoldar");
+  registry.component<Helicopter>("Helicopter");
+  registry.component<GamePlayUIController>("GamePlayUIController");
+  registry.component<GamePlayNotificationController>("GamePlayNotificationController");
+  registry.component<Timer>("Timer");
+  registry.component<TypeWritter>("TypeWritter");
+  registry.component<RuntimeNotification>("RuntimeNotification");
+  registry.component<MissionEnemy>("MissionEnemy");
+  registry.component<MissionTask>("MissionTask");
+  registry.component<PlayerWeapon>("PlayerWeapon");
+}
 
 }  // namespace hs::game

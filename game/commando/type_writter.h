@@ -1,0 +1,39 @@
+// Types a text into a label one character at a time and reports when done.
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace hs::game {
+
+class levelAlmanac;
+
+class TypeWritter : public Component {
+ public:
+  // The text to type.
+  std::string MyText;
+  // Where the characters go; the mission screen repoints it.
+  Ref<Text> _TextLabel;
+  bool TypingCompleted = false;
+  // The level data whose objective texts give the text to type.
+  Ref<levelAlmanac> scriptable;
+  // Shown when typing has finished.
+  Ref<GameObject> OkButon;
+
+  // Takes the objective of the current driving level index and types it.
+  void start() override;
+
+  // Types the target label's own text into it again from an empty label; used
+  // for the outcome panels. Any typing run still going is stopped first.
+  void RetypeLabel();
+
+  static void reflect(TypeBuilder<TypeWritter>& t);
+
+ private:
+  // Appends MyText to the label, one character every 0.04 s of game time,
+  // then shows OkButon and sets TypingCompleted.
+  Routine AutoTaype();
+};
+
+}  // namespace hs::game

@@ -1,0 +1,10 @@
+// Registration of the commando store and selection screens' types.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace hs::game {
+
+void registerCommandoEconomyTypes(TypeRegistry& registry);
+
+}  // namespace hs::game
