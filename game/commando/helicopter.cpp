@@ -3,19 +3,14 @@
 #include "game/commando/enemy_counter.h"
 #include "game/commando/game_play_notification_controller.h"
 #include "game/frontend/ui_helpers.h"
+#include "game/visuals/spinners.h"
 
 namespace hs::game {
 
 namespace {
-// The rotors' spin behaviour, found by its registered type name so that the
-// helicopter works with whatever spin component the scene puts on them.
-constexpr std::string_view kSpinType = "RotateAround";
-
 void enableSpin(const Ref<GameObject>& rotor) {
-  auto* object = rotor.get();
-  if (!object) return;
-  for (const auto& component : object->components())
-    if (component->type() && component->type()->name == kSpinType) component->setEnabled(true);
+  if (auto* object = rotor.get())
+    if (auto* spin = object->getComponent<RotateAround>()) spin->setEnabled(true);
 }
 }  // namespace
 

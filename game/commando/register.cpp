@@ -11,13 +11,10 @@
 #include "game/commando/runtime_notification.h"
 #include "game/commando/timer.h"
 #include "game/commando/type_writter.h"
-#include "game/frontend/commando_economy_register.h"
 
 namespace hs::game {
 
 void registerCommandoTypes(TypeRegistry& registry) {
-  // The missions pay and give through the commando store; registering is idempotent.
-  registerCommandoEconomyTypes(registry);
   registry.component<EnemyCounter>("EnemyCounter");
   registry.component<playerPositionHoldar>("playerPositionHoldar");
   registry.component<Helicopter>("Helicopter");
