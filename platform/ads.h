@@ -36,6 +36,8 @@ class AdObject {
   AdObject(const AdObject&) = delete;
   AdObject& operator=(const AdObject&) = delete;
   virtual ~AdObject();
+  // A full-screen ad of this object is on screen.
+  bool isShowing() const;
 
  protected:
   AdObject(Engine& engine, Network network, Format format, std::string id);

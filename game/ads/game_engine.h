@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ads/ad_holder.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 
@@ -78,6 +79,9 @@ class GAME_ENGINE : public Component {
   bool showFacebookChoice();
   bool showOrvexChoice();
   bool showChartboostChoice();
+
+  AdHolder<ads::fb::InterstitialAd> interstitials_;
+  AdHolder<ads::fb::RewardedVideoAd> rewardedVideos_;
 };
 
 }  // namespace hs::game

@@ -28,6 +28,10 @@ void AdObject::startLoad() {
   if (auto* sim = slot_->simulation.get(); sim && slot_->handler) sim->load(slot_);
 }
 
+bool AdObject::isShowing() const {
+  return slot_->showing;
+}
+
 bool AdObject::loaded() const {
   return slot_->handler && slot_->load == detail::LoadState::Loaded;
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 
 namespace hs::ads {
 
@@ -92,7 +91,7 @@ void AdSimulation::reflect(TypeBuilder<AdSimulation>& t) {
       .field("report", &AdSimulation::report)
       .op("fillNext", &AdSimulation::fillNext)
       .op("failNext", &AdSimulation::failNext)
-      .op("setFillRate", &AdSimulation::setFillRateOf)
+      .op("set", &AdSimulation::set)
       .op("finish", &AdSimulation::finishAd)
       .op("skip", &AdSimulation::skipAd)
       .op("close", &AdSimulation::closeAd)
@@ -334,16 +333,15 @@ void AdSimulation::failNext(std::string targetAndMessage) {
   scriptLoad(parseAdTarget(text.substr(0, colon)), false, std::move(message));
 }
 
-void AdSimulation::setFillRateOf(std::string networkAndRate) {
-  std::string_view text = trim(networkAndRate);
-  std::size_t space = text.find(' ');
-  AdTarget target = parseAdTarget(text.substr(0, space));
-  std::string_view rateText = space == std::string_view::npos ? "" : trim(text.substr(space));
-  double rate = 0;
-  auto [end, error] = std::from_chars(rateText.data(), rateText.data() + rateText.size(), rate);
-  if (error != std::errc() || end != rateText.data() + rateText.size() || rate < 0 || rate > 1)
-    throw DataError("fill rate must be a number in 0…1, got \"" + std::string(rateText) + "\"");
-  setFillRate(target.network, rate);
+void AdSimulation::set(std::string assignment) {
+  AdConfig changed = config_;
+  applyAdOverride(changed, assignment);
+  if (changed.seed != config_.seed) {
+    configure(std::move(changed));
+    return;
+  }
+  config_ = std::move(changed);
+  chartboost_.autoCache = config_.chartboostAutoCache;
 }
 
 void AdSimulation::finishAd(std::string target) {

@@ -178,10 +178,10 @@ class AdSimulation : public Component {
 
   // Reflected forms of the above for scenario scripts; a bad target or value
   // throws DataError. `failNext` takes "target" or "target: message";
-  // `setFillRateOf` takes "network rate".
+  // `set` takes one "key=value" of assets/ads.json (applyAdOverride).
   void fillNext(std::string target);
   void failNext(std::string targetAndMessage);
-  void setFillRateOf(std::string networkAndRate);
+  void set(std::string assignment);
   void finishAd(std::string target);
   void skipAd(std::string target);
   void closeAd(std::string target);

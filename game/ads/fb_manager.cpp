@@ -1,0 +1,201 @@
+#include "game/ads/fb_manager.h"
+
+#include <ctime>
+
+#include "game/ads/ad_manager.h"
+
+namespace hs::game {
+
+std::chrono::system_clock::time_point localMidnight(int year, int month, int day) {
+  std::tm date{};
+  date.tm_year = year - 1900;
+  date.tm_mon = month - 1;
+  date.tm_mday = day;
+  date.tm_isdst = -1;
+  std::time_t seconds = std::mktime(&date);
+  if (seconds == static_cast<std::time_t>(-1)) return std::chrono::system_clock::time_point::min();
+  return std::chrono::system_clock::from_time_t(seconds);
+}
+
+void FBManager::reflect(TypeBuilder<FBManager>& t) {
+  t.field("BannerID", &FBManager::BannerID)
+      .field("InitID", &FBManager::InitID)
+      .field("isLoaded", &FBManager::isLoaded)
+      .field("didClose", &FBManager::didClose)
+      .field("totalTime", &FBManager::totalTime)
+      .field("isRewardedUsed", &FBManager::isRewardedUsed)
+      .field("RewardedID", &FBManager::RewardedID)
+      .field("isLoadedRewarded", &FBManager::isLoadedRewarded)
+      .field("didCloseRewarded", &FBManager::didCloseRewarded)
+      .field("Day", &FBManager::Day)
+      .field("Month", &FBManager::Month)
+      .field("Year", &FBManager::Year)
+      .op("LoadInterstitial", &FBManager::LoadInterstitial)
+      .op("LoadRewardedVideo", &FBManager::LoadRewardedVideo)
+      .op("ShowInterstitial", &FBManager::ShowInterstitial)
+      .op("ShowRewardedVideo", &FBManager::ShowRewardedVideo)
+      .op("ShowBanner", &FBManager::ShowBanner)
+      .op("HideBanner", &FBManager::HideBanner)
+      .staticField("_instance", &FBManager::Instance)
+      .staticField("Instance", &FBManager::Instance);
+}
+
+FBManager* FBManager::instance(Engine& engine) {
+  if (auto* registered = Instance.get()) return registered;
+  auto* found = engine.findObjectOfType<FBManager>();
+  if (!found) return nullptr;
+  Instance = found;
+  engine.scenes().keepAcrossLoads(found->gameObject());
+  return found;
+}
+
+void FBManager::awake() {
+  totalTime = 1.0f;
+  if (!Instance) {
+    Instance = this;
+    engine().scenes().keepAcrossLoads(gameObject());
+  }
+  LoadInterstitial();
+  if (isRewardedUsed) LoadRewardedVideo();
+}
+
+void FBManager::start() {
+  // A duplicate whose object is going away does not take over.
+  if (gameObject().isMarkedForDestroy()) return;
+  Instance = this;
+  totalTime = 1.0f;
+  releaseDate = localMidnight(Year, Month, Day);
+  if (auto* manager = AdManager::instance(engine()); manager && manager->isFaceBookBanner)
+    ShowBanner();
+}
+
+void FBManager::update() {
+  totalTime -= engine().time().deltaTime();
+  if (totalTime >= 0) return;
+  totalTime = 1.0f;
+  if (!isLoaded) LoadInterstitial();
+  if (!isLoadedRewarded && isRewardedUsed) LoadRewardedVideo();
+}
+
+void FBManager::onDestroy() {
+  interstitialAd.reset();
+  rewardedVideoAd.reset();
+  interstitials_.clear();
+  rewardedVideos_.clear();
+}
+
+void FBManager::LoadInterstitial() {
+  interstitials_.replace(interstitialAd,
+                         std::make_unique<ads::fb::InterstitialAd>(engine(), InitID));
+  interstitialAd->Register(gameObject());
+  attachInterstitialHandlers(*interstitialAd);
+  interstitialAd->LoadAd();
+}
+
+void FBManager::attachInterstitialHandlers(ads::fb::InterstitialAd& ad) {
+  ad.InterstitialAdDidLoad = [this] {
+    log("Interstitial ad loaded.");
+    isLoaded = true;
+    didClose = false;
+  };
+  ad.InterstitialAdDidFailWithError = [this](const std::string& error) {
+    log("Interstitial ad failed to load with error: " + error);
+    isLoaded = false;
+  };
+  ad.InterstitialAdWillLogImpression = [this] { log("Interstitial ad logged impression."); };
+  ad.InterstitialAdDidClick = [this] { log("Interstitial ad clicked."); };
+  ad.InterstitialAdDidClose = [this, ad = &ad] {
+    log("Interstitial ad did close.");
+    didClose = true;
+    interstitials_.release(interstitialAd, ad);
+  };
+  ad.interstitialAdActivityDestroyed = [this] {
+    if (didClose) return;
+    log("Interstitial activity destroyed without being closed first.");
+    log("Game should resume.");
+  };
+}
+
+void FBManager::LoadRewardedVideo() {
+  if (!isRewardedUsed) return;
+  rewardedVideos_.replace(rewardedVideoAd,
+                          std::make_unique<ads::fb::RewardedVideoAd>(engine(), RewardedID));
+  rewardedVideoAd->Register(gameObject());
+  attachRewardedHandlers(*rewardedVideoAd);
+  rewardedVideoAd->LoadAd();
+}
+
+void FBManager::attachRewardedHandlers(ads::fb::RewardedVideoAd& ad) {
+  ad.RewardedVideoAdDidLoad = [this] {
+    log("RewardedVideo ad loaded.");
+    isLoadedRewarded = true;
+    didCloseRewarded = false;
+  };
+  ad.RewardedVideoAdDidFailWithError = [this](const std::string& error) {
+    log("RewardedVideo ad failed to load with error: " + error);
+    isLoadedRewarded = false;
+  };
+  ad.RewardedVideoAdWillLogImpression = [this] { log("RewardedVideo ad logged impression."); };
+  ad.RewardedVideoAdDidClick = [this] { log("RewardedVideo ad clicked."); };
+  ad.RewardedVideoAdDidSucceed = [this] { log("Rewarded video ad validated by server"); };
+  ad.RewardedVideoAdDidFail = [this] {
+    log("Rewarded video ad not validated, or no response from server");
+  };
+  ad.RewardedVideoAdDidClose = [this, ad = &ad] {
+    log("Rewarded video ad did close.");
+    didCloseRewarded = true;
+    rewardedVideos_.release(rewardedVideoAd, ad);
+  };
+  ad.rewardedVideoAdActivityDestroyed = [this] {
+    if (didCloseRewarded) return;
+    log("Rewarded video activity destroyed without being closed first.");
+    log("Game should resume. User should not get a reward.");
+  };
+}
+
+bool FBManager::ShowInterstitial() {
+  if (isLoaded && interstitialAd) {
+    interstitialAd->Show();
+    isLoaded = false;
+    return true;
+  }
+  LoadInterstitial();
+  return false;
+}
+
+bool FBManager::ShowRewardedVideo() {
+  if (isLoadedRewarded && rewardedVideoAd) {
+    rewardedVideoAd->Show();
+    isLoadedRewarded = false;
+    return true;
+  }
+  LoadRewardedVideo();
+  return false;
+}
+
+void FBManager::ShowBanner() {
+  adView.reset();
+  auto* manager = AdManager::instance(engine());
+  auto size = manager ? manager->fbBannerSize : ads::fb::AdSize::BANNER_HEIGHT_50;
+  adView = std::make_unique<ads::fb::AdView>(engine(), BannerID, size);
+  adView->Register(gameObject());
+  adView->AdViewDidLoad = [this] { adView->Show(100); };
+  adView->AdViewDidFailWithError = [this](const std::string& error) {
+    log("Banner failed to load with error: " + error);
+  };
+  adView->AdViewWillLogImpression = [this] { log("Banner logged impression."); };
+  adView->AdViewDidClick = [this] { log("Banner clicked."); };
+  adView->LoadAd();
+}
+
+void FBManager::HideBanner() {
+  if (!adView) return;
+  adView.reset();
+  log("AdViewTest was destroyed!");
+}
+
+bool FBManager::ShowAdsForTimeCheck() const {
+  return Clock::now() >= releaseDate;
+}
+
+}  // namespace hs::game
