@@ -6,6 +6,7 @@
 #include "app/check_data.h"
 #include "app/play.h"
 #include "app/prefs_command.h"
+#include "app/scenario/runner.h"
 #include "platform/engine/store.h"
 
 namespace hs::app {
@@ -39,6 +40,14 @@ int runCommandLine(int argc, char** argv) {
     app->add_flag("--log", play.log, "Print the game's log");
   }
 
+  ScenarioOptions scenario;
+  std::vector<std::string> scenarioFiles;
+  auto* scenarioCommand = cli.add_subcommand("run-scenario", "Run scenario scripts headless");
+  scenarioCommand->add_option("files", scenarioFiles, "Scenario files (.scn)")->required();
+  scenarioCommand->add_flag("--log", scenario.logEcho, "Print the game's log as it runs");
+  scenarioCommand->add_option("--frame-time", scenario.frameTime, "Frame length in seconds")
+      ->check(CLI::Range(0.0001f, 1.0f));
+
   auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
 
   std::vector<std::string> prefsArgs;
@@ -57,6 +66,10 @@ int runCommandLine(int argc, char** argv) {
   std::filesystem::path data =
       resolveDataDirectory(dataDir.empty() ? std::nullopt
                                            : std::optional<std::filesystem::path>(dataDir));
+  if (*scenarioCommand) {
+    scenario.assetsDir = assets;
+    return runScenarioFiles(scenarioFiles, scenario, std::cout);
+  }
   if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);
   if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
   play.assetsDir = assets;

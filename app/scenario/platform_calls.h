@@ -1,0 +1,40 @@
+// The scenario runner's calls into the UI widgets and the physics service,
+// kept together so that a change in those interfaces is fixed in one place.
+// Each call fails (throws Failure) with a plain reason when it cannot act.
+#pragma once
+
+#include <string>
+
+#include "app/scenario/session.h"
+
+namespace hs::app::scenario {
+
+// Presses the object's Button; refused unless it is enabled, interactable and
+// active in hierarchy.
+void pressButton(GameObject& object);
+// Set the widget's value the way a player would, firing its bindings; refused
+// like a press.
+void setDropdownValue(GameObject& object, int index);
+void setSliderValue(GameObject& object, float value);
+void setToggleValue(GameObject& object, bool on);
+
+// The text of the object's Text label; fails when it has none.
+std::string labelText(const GameObject& object);
+
+// Scripted trigger contacts: the mover's collider enters the volume's trigger
+// collider at the next fixed step, stays while it is in, exits after exitTrigger.
+void enterTrigger(Engine& engine, GameObject& mover, GameObject& volume);
+void exitTrigger(Engine& engine, GameObject& mover, GameObject& volume);
+// onCollisionEnter on both objects at the next fixed step.
+void raiseCollision(Engine& engine, GameObject& a, GameObject& b);
+
+// Scripted ad outcomes on the engine's ad simulation. Targets are "network"
+// or "network.format" (admob.interstitial); an empty target is any open ad.
+void checkAdTarget(const std::string& target);
+void checkAdSetting(const std::string& assignment);
+void scriptAdLoad(Engine& engine, const std::string& target, bool fill, const std::string& message);
+enum class AdAction { Finish, Skip, Close, Abort, Click };
+void actOnAd(Engine& engine, const std::string& target, AdAction action);
+void setAdSetting(Engine& engine, const std::string& assignment);
+
+}  // namespace hs::app::scenario
