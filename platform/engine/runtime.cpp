@@ -64,6 +64,7 @@ void Engine::frame() {
 void Engine::frame(float seconds) {
   if (!config_.headless) seconds = std::min(seconds, Time::kMaxFrameTime);
   time_.beginFrame(seconds);
+  input_.beginFrame();  // what was pressed since the last frame shows in this one
   scenes_->advanceBackgroundLoad();
   runPendingStarts();
   runFixedSteps();
@@ -154,7 +155,6 @@ void Engine::endOfFrame() {
     if (GameObject* o = destroyQueue_[i].get()) destroyNow(*o);
   destroyQueue_.clear();
   scenes_->applyPendingLoad();
-  input_.beginFrame();
   time_.endFrame();
 }
 
