@@ -71,6 +71,8 @@ void GamePlayUIController::start() {
   LevelNumber = engine().store().getInt(keys::kLevelNumber);
   _GameManagerScript = engine().findObjectOfType<playerPositionHoldar>();
   _TypeWritter = engine().findObjectOfType<TypeWritter>();
+  if (const auto* label = LevelUpText.get()) winText_ = label->text;
+  if (const auto* label = LevelFailText.get()) failText_ = label->text;
   StartLevelObective();
 }
 
@@ -180,7 +182,7 @@ void GamePlayUIController::LevelFailDelay() {
 Routine GamePlayUIController::levelUpRoutine() {
   co_await waitSeconds(kLevelUpDelaySeconds);
   LevelUPPanelActive();
-  typeOutcome(LevelUpText);
+  typeOutcome(LevelUpText, winText_);
   co_await waitUntil([this] { return typingCompleted(); });
   engine().log().info("Ok Ok");
   for (const auto& button : LevelUpButtons) {
@@ -194,18 +196,18 @@ Routine GamePlayUIController::levelFailRoutine() {
   co_await waitSeconds(kLevelFailDelaySeconds);
   LevelFailPanelActive();
   LevelFailInstructionText();
-  typeOutcome(LevelFailText);
+  typeOutcome(LevelFailText, failText_);
   co_await waitUntil([this] { return typingCompleted(); });
   engine().time().setTimeScale(0);
 }
 
-// The outcome label holds its text from the scene; the typewriter types it
-// out again once the panel is open, and the routines wait for that run.
-void GamePlayUIController::typeOutcome(const Ref<Text>& label) {
+// Once an outcome panel is open, the typewriter types the outcome label's
+// scene text into it anew; the routines wait for that run.
+void GamePlayUIController::typeOutcome(const Ref<Text>& label, const std::string& text) {
   auto* writer = _TypeWritter.get();
   if (!writer) return;
   writer->_TextLabel = label;
-  writer->RetypeLabel();
+  writer->TypeText(text);
 }
 
 // Without a typewriter there is nothing to wait for.

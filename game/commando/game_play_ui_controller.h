@@ -78,11 +78,15 @@ class GamePlayUIController : public Component {
  private:
   Routine levelUpRoutine();
   Routine levelFailRoutine();
-  // Points the typewriter at `label` and types the label's own text into it anew.
-  void typeOutcome(const Ref<Text>& label);
+  // Points the typewriter at `label` and types `text` into it anew.
+  void typeOutcome(const Ref<Text>& label, const std::string& text);
   bool typingCompleted() const;
   void setTypingCompleted(bool completed);
   void raiseUnlockCounter(std::string_view counterKey, int nextDifficulty);
+
+  // The outcome labels' texts as the scene sets them, typed out when a panel opens.
+  std::string winText_;
+  std::string failText_;
 };
 
 }  // namespace hs::game

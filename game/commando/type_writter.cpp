@@ -25,7 +25,7 @@ void TypeWritter::reflect(TypeBuilder<TypeWritter>& t) {
       .field("TypingCompleted", &TypeWritter::TypingCompleted)
       .field("scriptable", &TypeWritter::scriptable)
       .field("OkButon", &TypeWritter::OkButon)
-      .op("RetypeLabel", &TypeWritter::RetypeLabel);
+      .op("TypeText", &TypeWritter::TypeText);
 }
 
 void TypeWritter::start() {
@@ -35,12 +35,11 @@ void TypeWritter::start() {
   startRoutine(AutoTaype());
 }
 
-void TypeWritter::RetypeLabel() {
+void TypeWritter::TypeText(std::string text) {
   stopAllRoutines();
   TypingCompleted = false;
-  auto* label = _TextLabel.get();
-  MyText = label ? label->text : std::string();
-  if (label) label->text.clear();
+  MyText = std::move(text);
+  if (auto* label = _TextLabel.get()) label->text.clear();
   startRoutine(AutoTaype());
 }
 

@@ -24,9 +24,9 @@ class TypeWritter : public Component {
   // Takes the objective of the current driving level index and types it.
   void start() override;
 
-  // Types the target label's own text into it again from an empty label; used
-  // for the outcome panels. Any typing run still going is stopped first.
-  void RetypeLabel();
+  // Stops any typing run, empties the target label and types `text` into it;
+  // used for the outcome panels.
+  void TypeText(std::string text);
 
   static void reflect(TypeBuilder<TypeWritter>& t);
 
