@@ -59,7 +59,7 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     startFirstScene(engine, options);
     if (options.headless) return runHeadless(engine, options, out);
 #ifdef HAULSTRIKE_HAS_DESKTOP
-    return runDesktop(engine, err);
+    return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
 #else
     err << "haulstrike: this build has no desktop front end; use --headless\n";
     return 1;

@@ -1,0 +1,211 @@
+#include "platform/desktop/desktop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/desktop/ad_overlay.h"
+#include "platform/desktop/input_feed.h"
+#include "platform/desktop/png.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/ui_draw.h"
+
+namespace hs {
+
+namespace {
+
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+constexpr float kFontPixels = 32;
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+[[noreturn]] void failWith(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+struct SdlVideo {
+  SdlVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) failWith("cannot start SDL video");
+  }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+SDL_Window* openWindow() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window = SDL_CreateWindow(
+      "haulstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) failWith("cannot open a window");
+  return window;
+}
+
+SDL_GLContext makeContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) failWith("cannot make an OpenGL 3.3 core context");
+  SDL_GL_MakeCurrent(window, context);
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+// ImGui with its SDL and OpenGL back ends, on a current context.
+struct ImGuiSession {
+  ImFont* font = nullptr;
+
+  ImGuiSession(SDL_Window* window, SDL_GLContext context) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    font = std::filesystem::exists(kFontFile) ? io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels)
+                                              : io.Fonts->AddFontDefault();
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, context);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+  }
+  ~ImGuiSession() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  ImGuiSession(const ImGuiSession&) = delete;
+  ImGuiSession& operator=(const ImGuiSession&) = delete;
+};
+
+// The SDL window, its OpenGL context and ImGui, torn down in reverse order.
+class Window {
+ public:
+  Window()
+      : window_(openWindow(), SDL_DestroyWindow),
+        context_(makeContext(window_.get()), SDL_GL_DeleteContext),
+        imgui_(window_.get(), context_.get()) {}
+
+  SDL_Window* handle() const { return window_.get(); }
+  ImFont* font() const { return imgui_.font; }
+
+  // Size of the drawable area in pixels.
+  std::pair<int, int> drawableSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {width, height};
+  }
+
+ private:
+  SdlVideo video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(SDL_GLContext)> context_;
+  ImGuiSession imgui_;
+};
+
+// Reads the frame just drawn into a PNG.
+void saveScreenshot(const std::filesystem::path& file, int width, int height, std::ostream& err) {
+  std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<std::uint8_t> topDown(bottomUp.size());
+  auto row = static_cast<std::size_t>(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
+                topDown.begin() + static_cast<std::ptrdiff_t>(row * y));
+  if (!desktop::writePng(file, width, height, topDown))
+    err << "haulstrike: cannot write the screenshot " << file << "\n";
+}
+
+std::optional<std::filesystem::path> screenshotFile() {
+  const char* file = std::getenv("HAULSTRIKE_SCREENSHOT");
+  if (!file || !*file) return std::nullopt;
+  return std::filesystem::path(file);
+}
+
+// Draws one frame: the scene, then the game's UI and the ads through ImGui,
+// then runs what the UI's clicks asked for.
+class Frame {
+ public:
+  Frame(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+
+  void draw() {
+    auto [width, height] = window_.drawableSize();
+    renderer_.draw(engine_, width, height);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // ImGui lays out in window points (the drawable may have more pixels).
+    ImGuiIO& io = ImGui::GetIO();
+    desktop::Canvas points = desktop::canvasFor(io.DisplaySize.x, io.DisplaySize.y);
+    io.FontGlobalScale = desktop::kWidgetFontSize * points.scale / window_.font()->FontSize;
+    ImGui::NewFrame();
+    desktop::UiActions actions;
+    desktop::drawUi(engine_, points, window_.font(), actions);
+    desktop::drawAds(engine_, points, actions);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    for (auto& action : actions)
+      action();
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+  }
+
+  int drawnWidth() const { return drawnWidth_; }
+  int drawnHeight() const { return drawnHeight_; }
+
+ private:
+  Engine& engine_;
+  Window& window_;
+  desktop::SceneRenderer renderer_;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
+};
+
+}  // namespace
+
+int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
+  try {
+    Window window;
+    Frame frame(engine, window);
+    desktop::InputFeed feed(engine.input());
+    engine.setDrawCallback([&] { frame.draw(); });
+    std::optional<std::filesystem::path> screenshot = screenshotFile();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool open = true;
+    for (long long frames = 0; open && !engine.application().quitRequested() &&
+                               (options.maxFrames < 0 || frames < options.maxFrames);
+         ++frames) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_QUIT) open = false;
+        feed.handle(event);
+      }
+      feed.finishFrame();
+      Uint64 now = SDL_GetPerformanceCounter();
+      auto seconds = static_cast<float>(static_cast<double>(now - last) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency()));
+      last = now;
+      engine.frame(seconds);
+      bool lastFrame = !open || engine.application().quitRequested() ||
+                       (options.maxFrames >= 0 && frames + 1 >= options.maxFrames);
+      if (screenshot && lastFrame)
+        saveScreenshot(*screenshot, frame.drawnWidth(), frame.drawnHeight(), err);
+      SDL_GL_SwapWindow(window.handle());
+    }
+    engine.setDrawCallback({});
+    return 0;
+  } catch (const std::runtime_error& e) {
+    engine.setDrawCallback({});
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace hs

@@ -1,0 +1,40 @@
+// SDL events to the engine's input: keys by their lowercase SDL names
+// ("escape", "w", "left alt", "up", "space"), mouse buttons 0 left, 1 right,
+// 2 middle, and per-frame axes. "Mouse X" / "Mouse Y" are the frame's pointer
+// motion in pixels × 0.1 (y up), "Mouse ScrollWheel" 0.1 per wheel notch;
+// "Horizontal" / "Vertical" are -1…1 from the arrows and WASD.
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+
+#include "platform/engine/input.h"
+
+namespace hs::desktop {
+
+inline constexpr float kMouseAxisScale = 0.1f;
+
+// The engine's number of an SDL mouse button, or -1 for the side buttons.
+int engineMouseButton(int sdlButton);
+
+class InputFeed {
+ public:
+  explicit InputFeed(Input& input) : input_(input) {}
+
+  void handle(const SDL_Event& event);
+  // Sets the axes from what the frame's events brought.
+  void finishFrame();
+
+ private:
+  void setKey(const std::string& key, bool down);
+  void releaseAll();
+
+  Input& input_;
+  std::set<std::string> heldKeys_;
+  std::set<int> heldButtons_;
+  float motionX_ = 0, motionY_ = 0, wheel_ = 0;
+};
+
+}  // namespace hs::desktop

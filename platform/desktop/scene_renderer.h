@@ -1,0 +1,34 @@
+// Draws every live MeshRenderer from the current camera with one Lambert shader.
+// Needs a current OpenGL 3.3 context for its whole life.
+#pragma once
+
+#include <map>
+
+#include "platform/engine/render.h"
+
+namespace hs::desktop {
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the window and draws the scene; without a camera only clears.
+  void draw(const Engine& engine, int width, int height);
+
+ private:
+  struct Mesh {
+    unsigned vertexArray = 0;
+    unsigned buffer = 0;
+    int vertexCount = 0;
+  };
+  const Mesh& mesh(MeshShape shape);
+
+  unsigned program_ = 0;
+  int modelLocation_ = -1, viewProjectionLocation_ = -1, colorLocation_ = -1;
+  std::map<MeshShape, Mesh> meshes_;
+};
+
+}  // namespace hs::desktop

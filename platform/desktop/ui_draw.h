@@ -1,0 +1,30 @@
+// Draws the UI of the active scene and the persistent objects with Dear ImGui,
+// inside an ImGui frame. Placement is in layout.h.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/desktop/layout.h"
+
+struct ImFont;
+
+namespace hs {
+class Engine;
+}
+
+namespace hs::desktop {
+
+// What clicks asked for, run after the drawing walk: a press may activate,
+// create or destroy objects, which must not happen under the walk.
+using UiActions = std::vector<std::function<void()>>;
+
+// Size of labels without their own size (dropdowns, toggles), in reference pixels.
+inline constexpr float kWidgetFontSize = 14;
+
+// Draws every UI element of the live objects, in scene order (a parent under its
+// children): texts, images as coloured rects, buttons, sliders, scroll bars,
+// dropdowns and toggles as ImGui widgets. Widget changes are queued in `actions`.
+void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, UiActions& actions);
+
+}  // namespace hs::desktop

@@ -1,0 +1,164 @@
+#include "platform/desktop/layout.h"
+
+#include <gtest/gtest.h>
+
+namespace hs::desktop {
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+void expectRect(const CanvasRect& actual, const CanvasRect& expected) {
+  EXPECT_NEAR(actual.xMin, expected.xMin, kEps);
+  EXPECT_NEAR(actual.yMin, expected.yMin, kEps);
+  EXPECT_NEAR(actual.xMax, expected.xMax, kEps);
+  EXPECT_NEAR(actual.yMax, expected.yMax, kEps);
+}
+
+TEST(DesktopLayout, CanvasScalesWithTheWindowAndCoversIt) {
+  struct Case {
+    float width, height, scale;
+  };
+  for (Case c : {Case{1280, 720, 1}, Case{2560, 1440, 2}, Case{640, 360, 0.5f},
+                 Case{1280, 1440, std::sqrt(2.0f)}}) {
+    Canvas canvas = canvasFor(c.width, c.height);
+    EXPECT_NEAR(canvas.scale, c.scale, kEps) << c.width << "x" << c.height;
+    EXPECT_NEAR(canvas.rect.width() * canvas.scale, c.width, kEps);
+    EXPECT_NEAR(canvas.rect.height() * canvas.scale, c.height, kEps);
+  }
+  EXPECT_EQ(canvasFor(0, 0).scale, 1) << "a minimised window keeps a usable scale";
+}
+
+TEST(DesktopLayout, PlaceRectFollowsAnchorsPivotAndPosition) {
+  const CanvasRect parent{0, 0, 1280, 720};
+  struct Case {
+    const char* what;
+    Vec2 anchorMin, anchorMax, pivot, position, size;
+    CanvasRect expected;
+  };
+  const Case cases[] = {
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {200, 100},
+       {540, 310, 740, 410}},
+      {"offset from the centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {10, -20},
+       {200, 100},
+       {550, 290, 750, 390}},
+      {"top-left corner, pivot top-left",
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       {20, -30},
+       {100, 50},
+       {20, 640, 120, 690}},
+      {"bottom-right corner, pivot bottom-right",
+       {1, 0},
+       {1, 0},
+       {1, 0},
+       {0, 0},
+       {100, 50},
+       {1180, 0, 1280, 50}},
+      {"stretched over the parent",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 0},
+       {0, 0, 1280, 720}},
+      {"stretched with an inset",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -40},
+       {20, 20, 1260, 700}},
+      {"a bar along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {0, 640, 1280, 720}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectRect(placeRect(parent, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size),
+               c.expected);
+  }
+}
+
+TEST(DesktopLayout, NestedRectsAreRelativeToTheirParent) {
+  CanvasRect panel = placeRect({0, 0, 1280, 720}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {400, 300});
+  CanvasRect child = placeRect(panel, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
+  expectRect(child, {890, 430, 940, 480});
+}
+
+TEST(DesktopLayout, PixelsFlipYAndApplyTheScale) {
+  Canvas canvas = canvasFor(2560, 1440);
+  PixelRect top = toPixels({0, 620, 100, 720}, canvas);
+  EXPECT_EQ(top, (PixelRect{0, 0, 200, 200}));
+  PixelRect bottomRight = toPixels({1180, 0, 1280, 50}, canvas);
+  EXPECT_EQ(bottomRight, (PixelRect{2360, 1340, 200, 100}));
+}
+
+TEST(DesktopLayout, FillAmountCutsTheRectFromTheLeft) {
+  EXPECT_EQ(filledPart({10, 20, 200, 30}, 0.25f), (PixelRect{10, 20, 50, 30}));
+  EXPECT_EQ(filledPart({10, 20, 200, 30}, 1.5f), (PixelRect{10, 20, 200, 30}));
+  EXPECT_EQ(filledPart({10, 20, 200, 30}, -1), (PixelRect{10, 20, 0, 30}));
+}
+
+// Where a world point lands in normalised device coordinates.
+Vec3 project(Vec3 cameraPosition, Quat cameraRotation, float fov, float aspect, Vec3 world) {
+  Mat4 viewProjection =
+      perspective(fov, aspect, 0.3f, 1000) * viewMatrix(cameraPosition, cameraRotation);
+  return viewProjection.transformPoint(world);
+}
+
+TEST(DesktopLayout, CameraProjectionKeepsRightUpAndDepthOrder) {
+  Vec3 eye{0, 2, -10};
+  Quat ahead = Quat::identity();
+  Vec3 centre = project(eye, ahead, 60, 16.0f / 9, {0, 2, 0});
+  EXPECT_NEAR(centre.x, 0, kEps);
+  EXPECT_NEAR(centre.y, 0, kEps);
+  EXPECT_GT(project(eye, ahead, 60, 16.0f / 9, {1, 2, 0}).x, 0) << "world right is screen right";
+  EXPECT_GT(project(eye, ahead, 60, 16.0f / 9, {0, 3, 0}).y, 0) << "world up is screen up";
+  EXPECT_LT(project(eye, ahead, 60, 16.0f / 9, {0, 2, 0}).z,
+            project(eye, ahead, 60, 16.0f / 9, {0, 2, 50}).z)
+      << "nearer points have smaller depth";
+  EXPECT_NEAR(project(eye, ahead, 60, 1, {0, 2, -10 + 0.3f}).z, -1, kEps);
+  EXPECT_NEAR(project(eye, ahead, 60, 1, {0, 2, -10 + 1000}).z, 1, 1e-3f);
+}
+
+TEST(DesktopLayout, FieldOfViewEdgeMapsToTheScreenEdge) {
+  // A point at half the vertical field of view above the axis lands on the top edge.
+  float tanHalf = std::tan(30 * kDegToRad);
+  Vec3 top = project({}, Quat::identity(), 60, 2, {0, tanHalf * 10, 10});
+  EXPECT_NEAR(top.y, 1, kEps);
+  Vec3 side = project({}, Quat::identity(), 60, 2, {2 * tanHalf * 10, 0, 10});
+  EXPECT_NEAR(side.x, 1, kEps) << "the aspect widens the horizontal view";
+}
+
+TEST(DesktopLayout, TurnedCameraSeesWhatItFaces) {
+  // Yawed 90 degrees the camera looks along world +x; a point there is centred.
+  Quat yawRight = Quat::euler(0, 90, 0);
+  Vec3 ahead = project({}, yawRight, 60, 1, {10, 0, 0});
+  EXPECT_NEAR(ahead.x, 0, kEps);
+  EXPECT_NEAR(ahead.y, 0, kEps);
+  // World -z is now on the camera's right.
+  EXPECT_GT(project({}, yawRight, 60, 1, {10, 0, -1}).x, 0);
+}
+
+TEST(DesktopLayout, ModelMatrixScalesThenRotatesThenMoves) {
+  Mat4 model = modelMatrix({5, 0, 0}, Quat::euler(0, 90, 0), {2, 1, 3});
+  Vec3 p = model.transformPoint({1, 0, 0});
+  // Scaled to (2,0,0), yawed to (0,0,-2), moved to (5,0,-2).
+  EXPECT_NEAR(p.x, 5, kEps);
+  EXPECT_NEAR(p.y, 0, kEps);
+  EXPECT_NEAR(p.z, -2, kEps);
+  Vec3 q = model.transformPoint({0, 0, 1});
+  EXPECT_NEAR(q.x, 8, kEps);
+  EXPECT_NEAR(q.z, 0, kEps);
+}
+
+}  // namespace
+}  // namespace hs::desktop
