@@ -5,6 +5,7 @@
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/show_hide.h"
+#include "game/driving/truck_switch_manager.h"
 
 namespace hs::game {
 
@@ -43,13 +44,23 @@ void ZodeRedozJoint::hitch() {
   }
   if (auto* joint =
           _ConfigurableJoint ? _ConfigurableJoint->getComponent<ConfigurableJoint>() : nullptr)
-    joint->connectedBody = TruckEngine ? TruckEngine->getComponent<Rigidbody>() : nullptr;
+    joint->connectedBody = towingBody();
   if (auto* towed = parent.get()) {
     towed->attached = true;
     towed->setCamera();
   }
   attached = true;
   if (auto* guide = arrow.get()) engine().destroy(*guide);
+}
+
+Rigidbody* ZodeRedozJoint::towingBody() const {
+  // The authored truck is one of six slots; when another slot was chosen it has
+  // been destroyed, and the active vehicle tows instead of the world.
+  const GameObject* truck = TruckEngine.get();
+  if (!truck)
+    if (const auto* switcher = TruckSwitchManager::instance.get())
+      truck = switcher->currentTruck.get();
+  return truck ? truck->getComponent<Rigidbody>() : nullptr;
 }
 
 void trailerAttached::reflect(TypeBuilder<trailerAttached>& t) {

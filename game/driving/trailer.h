@@ -36,6 +36,10 @@ class ZodeRedozJoint : public Component {
   void onTriggerEnter(Collider& other) override;
 
   void hitch();
+
+ private:
+  // TruckEngine's body, or the active vehicle's when TruckEngine is gone.
+  Rigidbody* towingBody() const;
 };
 
 class trailerAttached : public Component {
