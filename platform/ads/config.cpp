@@ -93,6 +93,7 @@ void applyObject(AdConfig& config, const nlohmann::json& object, const std::stri
       else
         settingFor(key).set(config, value);
     } catch (const DataError& e) {
+      if (!e.pointer().empty()) throw;
       std::string pointer = "/" + key;
       std::replace(pointer.begin(), pointer.end(), '.', '/');
       throw DataError(e.what(), pointer);

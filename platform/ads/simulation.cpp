@@ -70,16 +70,28 @@ AdTarget parseAdTarget(std::string_view text) {
 }
 
 AdSimulation& simulation(Engine& engine) {
-  Ref<AdSimulation>& entry = simulations()[&engine];
-  if (AdSimulation* existing = entry.get()) return *existing;
-  GameObject& object = engine.createObject("AdSimulation");
-  AdSimulation& created = object.addComponent<AdSimulation>();
-  engine.scenes().keepAcrossLoads(object);
-  AdConfig config = loadAdConfig(engine.assets().root() / "ads.json");
-  config.seed ^= engine.config().seed;
-  created.configure(std::move(config));
-  entry = created;
-  return created;
+  if (AdSimulation* existing = simulations()[&engine].get()) return *existing;
+  if (auto* authored = engine.findObjectOfType<AdSimulation>()) {
+    authored->awake();
+    return *authored;
+  }
+  // Waking registers it (see awake).
+  return engine.createObject("AdSimulation").addComponent<AdSimulation>();
+}
+
+void AdSimulation::awake() {
+  Ref<AdSimulation>& entry = simulations()[&engine()];
+  if (entry) return;
+  entry = *this;
+  AdConfig config;
+  try {
+    config = loadAdConfig(engine().assets().root() / "ads.json");
+  } catch (const DataError& e) {
+    engine().log().warning(std::string("ad settings ignored: ") + e.what());
+  }
+  config.seed ^= engine().config().seed;
+  configure(std::move(config));
+  engine().scenes().keepAcrossLoads(gameObject());
 }
 
 void AdSimulation::reflect(TypeBuilder<AdSimulation>& t) {
@@ -143,11 +155,14 @@ void AdSimulation::post(const std::shared_ptr<detail::AdSlot>& slot, detail::AdE
                         std::string text) {
   std::weak_ptr<detail::AdSlot> weak = slot;
   after(0, [weak, event, text = std::move(text)] {
-    auto live = weak.lock();
-    if (!live) return;
-    detail::AdHandler handler = live->handler;  // the handler may release the ad
-    if (handler) handler(event, text);
+    if (auto live = weak.lock()) deliver(*live, event, text);
   });
+}
+
+void AdSimulation::deliver(const detail::AdSlot& slot, detail::AdEvent event,
+                           const std::string& text) {
+  detail::AdHandler handler = slot.handler;  // the handler may release the ad
+  if (handler) handler(event, text);
 }
 
 std::shared_ptr<detail::AdSlot> AdSimulation::createSlot(Network network, Format format,
@@ -205,12 +220,12 @@ void AdSimulation::finishLoad(const std::shared_ptr<detail::AdSlot>& slot, std::
   if (decideFill(*slot, message)) {
     ++count(*slot).fills;
     slot->load = detail::LoadState::Loaded;
-    post(slot, detail::AdEvent::Loaded);
+    deliver(*slot, detail::AdEvent::Loaded);
     if (slot->showWhenLoaded) makeVisible(slot);
   } else {
     ++count(*slot).failures;
     slot->load = detail::LoadState::Failed;
-    post(slot, detail::AdEvent::FailedToLoad, message);
+    deliver(*slot, detail::AdEvent::FailedToLoad, message);
   }
 }
 

@@ -130,6 +130,9 @@ class AdSimulation : public Component {
 
   static void reflect(TypeBuilder<AdSimulation>& t);
 
+  // The first one of an engine serves it: configured from assets/ads.json and
+  // kept across scene loads. One may be authored in a scene.
+  void awake() override;
   void update() override;
 
   const AdConfig& config() const { return config_; }
@@ -217,6 +220,9 @@ class AdSimulation : public Component {
   void after(double seconds, std::function<void()> action);
   void post(const std::shared_ptr<detail::AdSlot>& slot, detail::AdEvent event,
             std::string text = {});
+  // Calls the slot's handler now; only from the frame loop.
+  static void deliver(const detail::AdSlot& slot, detail::AdEvent event,
+                      const std::string& text = {});
   void finishLoad(const std::shared_ptr<detail::AdSlot>& slot, std::uint64_t token);
   bool decideFill(const detail::AdSlot& slot, std::string& message);
   void makeVisible(const std::shared_ptr<detail::AdSlot>& slot);
