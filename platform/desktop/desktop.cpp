@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/ad_overlay.h"
+#include "platform/desktop/audio_output.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/png.h"
 #include "platform/desktop/scene_renderer.h"
@@ -174,6 +175,7 @@ int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options)
     Window window;
     Frame frame(engine, window);
     desktop::InputFeed feed(engine.input());
+    desktop::AudioOutput audio(err);
     engine.setDrawCallback([&] { frame.draw(); });
     std::optional<std::filesystem::path> screenshot = screenshotFile();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -193,6 +195,7 @@ int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options)
                                         static_cast<double>(SDL_GetPerformanceFrequency()));
       last = now;
       engine.frame(seconds);
+      audio.mix(engine);
       bool lastFrame = !open || engine.application().quitRequested() ||
                        (options.maxFrames >= 0 && frames + 1 >= options.maxFrames);
       if (screenshot && lastFrame)

@@ -1,0 +1,41 @@
+// Sound on the desktop: mixes the playing AudioSources (WAV clips and tones)
+// into an SDL audio queue kept a few frames ahead of the game, at each
+// source's volume times the listener's master volume.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "platform/engine/audio.h"
+
+namespace hs::desktop {
+
+class AudioOutput {
+ public:
+  // Without an audio device the game runs silent and says so once on `err`.
+  explicit AudioOutput(std::ostream& err);
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  // Queues what the live sources play until a little ahead of now.
+  void mix(Engine& engine);
+
+ private:
+  // A clip's frames as floats at its own rate, left and right.
+  struct Decoded {
+    Ref<AudioClip> clip;
+    std::vector<float> left, right;
+  };
+  const Decoded& decoded(AudioClip& clip);
+  void add(const AudioSource& source, double startSeconds, float gain, std::vector<float>& out);
+
+  SDL_AudioDeviceID device_ = 0;
+  int rate_ = 44100;
+  std::map<const AudioClip*, Decoded> decoded_;
+};
+
+}  // namespace hs::desktop
