@@ -8,8 +8,16 @@
 namespace hs::game {
 
 namespace {
+
 constexpr float kPlacementDelay = 0.2f;
+
+void placeOn(GameObject* object, const GameObject& spawn) {
+  if (!object) return;
+  object->transform().setPosition(spawn.transform().position());
+  object->transform().setRotation(spawn.transform().rotation());
 }
+
+}  // namespace
 
 void PlayerPositionManager::reflect(TypeBuilder<PlayerPositionManager>& t) {
   t.field("mGameManager", &PlayerPositionManager::mGameManager)
@@ -53,11 +61,13 @@ void PlayerPositionManager::setPlayerPosition(int num) {
       continue;
     }
     GameObject* rig = playerHolder ? playerHolder->child(0) : nullptr;
-    if (const GameObject* spawn = playerPositions[index].get(); rig && spawn) {
-      rig->transform().setPosition(spawn->transform().position());
-      rig->transform().setRotation(spawn->transform().rotation());
+    auto* switcher = TruckSwitchManager::instance.get();
+    if (const GameObject* spawn = playerPositions[index].get()) {
+      placeOn(rig, *spawn);
+      // The vehicle drives away inside the rig: put it on the spawn point as well.
+      placeOn(switcher ? switcher->currentTruck.get() : nullptr, *spawn);
     }
-    if (auto* switcher = TruckSwitchManager::instance.get()) switcher->activatetruck();
+    if (switcher) switcher->activatetruck();
     showHideLevelItems(currentLevel);
   }
 }
