@@ -323,6 +323,50 @@ Expectation logExpectation(Line& line) {
                      }};
 }
 
+Expectation volumeExpectation(Line& line) {
+  return valueExpectation("listener volume", line,
+                          [](Session& s) { return Value(s.engine().audio().listenerVolume()); });
+}
+
+Expectation playingExpectation(Line& line) {
+  std::string path = line.name("the object path");
+  return Expectation{path + " playing", path + " not playing", [path](Session& s) {
+                       bool playing = audioPlaying(s.object(path));
+                       return Observation{playing, playing ? "playing" : "not playing"};
+                     }};
+}
+
+// OBJECT:Type — the first component of that type on the object.
+struct ComponentOfType {
+  std::string path;
+  const TypeInfo* type;
+  std::string text;
+
+  Component& in(Session& s) const {
+    for (const auto& component : s.object(path).components())
+      if (component->type() == type) return *component;
+    throw Failure(path + " has no " + type->name);
+  }
+};
+
+ComponentOfType componentOfType(Line& line) {
+  std::string text = line.word("OBJECT:Type");
+  std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size())
+    throw SyntaxError("expected OBJECT:Type, got \"" + text + "\"");
+  const TypeInfo* type = TypeRegistry::global().find(text.substr(colon + 1));
+  if (!type) throw SyntaxError("unknown type \"" + text.substr(colon + 1) + "\"");
+  return ComponentOfType{text.substr(0, colon), type, text};
+}
+
+Expectation enabledExpectation(Line& line) {
+  ComponentOfType target = componentOfType(line);
+  return Expectation{target.text + " enabled", target.text + " disabled", [target](Session& s) {
+                       bool on = target.in(s).enabled();
+                       return Observation{on, on ? "enabled" : "disabled"};
+                     }};
+}
+
 Expectation positionExpectation(Line& line) {
   std::string path = line.name("the object path");
   return valueExpectation("position of " + path, line, [path](Session& s) {
@@ -343,11 +387,13 @@ using ExpectationParser = Expectation (*)(Line&);
 
 const std::map<std::string, ExpectationParser, std::less<>>& expectationParsers() {
   static const std::map<std::string, ExpectationParser, std::less<>> parsers = {
-      {"store", storeExpectation},    {"field", fieldExpectation},
-      {"static", staticExpectation},  {"exists", existsExpectation},
-      {"active", activeExpectation},  {"text", textExpectation},
-      {"time", timeScaleExpectation}, {"scene", sceneExpectation},
-      {"log", logExpectation},        {"position", positionExpectation},
+      {"store", storeExpectation},     {"field", fieldExpectation},
+      {"static", staticExpectation},   {"exists", existsExpectation},
+      {"active", activeExpectation},   {"text", textExpectation},
+      {"time", timeScaleExpectation},  {"scene", sceneExpectation},
+      {"log", logExpectation},         {"position", positionExpectation},
+      {"volume", volumeExpectation},   {"playing", playingExpectation},
+      {"enabled", enabledExpectation},
   };
   return parsers;
 }
@@ -508,6 +554,15 @@ Action teleportCommand(Line& line) {
   };
 }
 
+Action rotateCommand(Line& line) {
+  std::string path = line.name("the object path");
+  Vec3 degrees = vectorArgument(line, "the Euler angles");
+  line.end();
+  return [path, degrees](Session& session) {
+    session.object(path).transform().setEulerAngles(degrees);
+  };
+}
+
 Action moveCommand(Line& line) {
   std::string path = line.name("the object path");
   Vec3 delta = vectorArgument(line, "the offset");
@@ -630,6 +685,13 @@ Action setActive(Line& line) {
   return [path, active](Session& session) { session.object(path).setActive(active); };
 }
 
+Action setEnabled(Line& line) {
+  ComponentOfType target = componentOfType(line);
+  bool enabled = boolArgument(line, "the enabled flag");
+  line.end();
+  return [target, enabled](Session& session) { target.in(session).setEnabled(enabled); };
+}
+
 using CommandParser = Action (*)(Line&);
 
 const std::map<std::string, CommandParser, std::less<>>& setParsers() {
@@ -638,7 +700,7 @@ const std::map<std::string, CommandParser, std::less<>>& setParsers() {
       {"frame", setFrameTime},   {"time", setTimeScale}, {"internet", setInternet},
       {"key", setKey},           {"mouse", setMouse},    {"axis", setAxis},
       {"dropdown", setDropdown}, {"slider", setSlider},  {"toggle", setToggle},
-      {"active", setActive},
+      {"enabled", setEnabled},   {"active", setActive},
   };
   return parsers;
 }
@@ -695,8 +757,8 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
       {"set", setCommand},           {"expect", expectCommand},   {"wait", waitCommand},
       {"advance", advanceCommand},   {"load", loadCommand},       {"press", pressCommand},
       {"call", callCommand},         {"trigger", triggerCommand}, {"collide", collideCommand},
-      {"teleport", teleportCommand}, {"move", moveCommand},       {"log", logCommand},
-      {"ads", adsCommand},
+      {"teleport", teleportCommand}, {"rotate", rotateCommand},   {"move", moveCommand},
+      {"log", logCommand},           {"ads", adsCommand},
   };
   return parsers;
 }

@@ -1,6 +1,7 @@
 #include "app/scenario/platform_calls.h"
 
 #include "platform/ads/simulation.h"
+#include "platform/engine/audio.h"
 
 namespace hs::app::scenario {
 
@@ -74,6 +75,12 @@ void setSliderValue(GameObject& object, float value) {
 
 void setToggleValue(GameObject& object, bool on) {
   usableWidget<Toggle>(object, "Toggle", "set toggle").setIsOn(on);
+}
+
+bool audioPlaying(const GameObject& object) {
+  const auto* source = object.getComponent<AudioSource>();
+  if (!source) throw Failure(object.path() + " has no AudioSource");
+  return source->isPlaying();
 }
 
 std::string labelText(const GameObject& object) {

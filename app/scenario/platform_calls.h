@@ -20,6 +20,8 @@ void setToggleValue(GameObject& object, bool on);
 
 // The text of the object's Text label; fails when it has none.
 std::string labelText(const GameObject& object);
+// Whether the object's AudioSource is playing; fails when it has none.
+bool audioPlaying(const GameObject& object);
 
 // Scripted trigger contacts: the mover's collider enters the volume's trigger
 // collider at the next fixed step, stays while it is in, exits after exitTrigger.
