@@ -81,11 +81,17 @@ AdSimulation& simulation(Engine& engine) {
 
 void AdSimulation::awake() {
   Ref<AdSimulation>& entry = simulations()[&engine()];
-  if (entry) return;
+  if (entry == this) return;
+  if (entry) {
+    engine().destroy(gameObject());
+    return;
+  }
   entry = *this;
   AdConfig config;
   try {
     config = loadAdConfig(engine().assets().root() / "ads.json");
+    for (const std::string& assignment : settings)
+      applyAdOverride(config, assignment);
   } catch (const DataError& e) {
     engine().log().warning(std::string("ad settings ignored: ") + e.what());
   }
@@ -95,11 +101,14 @@ void AdSimulation::awake() {
 }
 
 void AdSimulation::reflect(TypeBuilder<AdSimulation>& t) {
-  t.field("impressions", &AdSimulation::impressions)
+  t.field("settings", &AdSimulation::settings)
+      .field("impressions", &AdSimulation::impressions)
       .field("clicks", &AdSimulation::clicks)
       .field("rewards", &AdSimulation::rewards)
       .field("openAds", &AdSimulation::openAds)
       .field("lastAdMobRequest", &AdSimulation::lastAdMobRequest)
+      .field("shownBanners", &AdSimulation::shownBanners)
+      .field("bannerPositions", &AdSimulation::bannerPositions)
       .field("report", &AdSimulation::report)
       .op("fillNext", &AdSimulation::fillNext)
       .op("failNext", &AdSimulation::failNext)
@@ -441,6 +450,12 @@ void AdSimulation::refreshMirrors() {
   lastAdMobRequest.clear();
   for (const auto& [key, value] : lastExtras_[indexOf(Network::AdMob)])
     lastAdMobRequest += (lastAdMobRequest.empty() ? "" : ", ") + key + "=" + value;
+  std::vector<const detail::AdSlot*> banners = visibleBanners();
+  shownBanners = static_cast<int>(banners.size());
+  bannerPositions.clear();
+  for (const detail::AdSlot* banner : banners)
+    bannerPositions += (bannerPositions.empty() ? "" : ", ") +
+                       std::string(networkName(banner->network)) + " " + banner->position;
   report = reportText();
 }
 

@@ -120,13 +120,17 @@ struct AdSlot {
 
 class AdSimulation : public Component {
  public:
+  // Authored "key=value" settings applied over assets/ads.json at wake-up.
+  std::vector<std::string> settings;
   // Reflected read-only mirrors for scenario scripts.
   int impressions = 0;
   int clicks = 0;
   int rewards = 0;
   int openAds = 0;
   std::string lastAdMobRequest;  // "npa=0"
-  std::string report;            // report() as of the last frame
+  int shownBanners = 0;
+  std::string bannerPositions;  // "facebook TOP, admob Bottom"
+  std::string report;           // report() as of the last frame
 
   static void reflect(TypeBuilder<AdSimulation>& t);
 
