@@ -38,7 +38,7 @@ void gearManager::gearDown() {
 void gearManager::setGear(float lever, std::size_t shownImage) {
   if (auto* slider = gearSlider.get()) slider->setValue(lever);
   for (std::size_t index = 0; index < imagee.size() && index < kGearImages; ++index)
-    if (auto* image = imagee[index].get()) image->setEnabled(index == shownImage);
+    setShown(imagee[index], index == shownImage);
 }
 
 void sirenManager::reflect(TypeBuilder<sirenManager>& t) {
