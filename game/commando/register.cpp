@@ -6,9 +6,11 @@
 #include "game/commando/helicopter.h"
 #include "game/commando/mission_enemy.h"
 #include "game/commando/mission_task.h"
+#include "game/commando/panel_switch.h"
 #include "game/commando/player_position_holdar.h"
 #include "game/commando/player_weapon.h"
 #include "game/commando/runtime_notification.h"
+#include "game/commando/soldier_movement.h"
 #include "game/commando/timer.h"
 #include "game/commando/type_writter.h"
 
@@ -26,6 +28,8 @@ void registerCommandoTypes(TypeRegistry& registry) {
   registry.component<MissionEnemy>("MissionEnemy");
   registry.component<MissionTask>("MissionTask");
   registry.component<PlayerWeapon>("PlayerWeapon");
+  registry.component<PanelSwitch>("PanelSwitch");
+  registry.component<SoldierMovement>("SoldierMovement");
 }
 
 }  // namespace hs::game

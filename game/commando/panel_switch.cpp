@@ -1,0 +1,12 @@
+#include "game/commando/panel_switch.h"
+
+#include "game/frontend/ui_helpers.h"
+
+namespace hs::game {
+
+void PanelSwitch::Switch() {
+  setShown(From, false);
+  setShown(To, true);
+}
+
+}  // namespace hs::game
