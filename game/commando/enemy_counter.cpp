@@ -10,7 +10,8 @@ namespace hs::game {
 
 namespace {
 constexpr float kCoinsPerKill = 100;
-}
+constexpr std::size_t kMissionCount = 10;
+}  // namespace
 
 void EnemyCounter::reflect(TypeBuilder<EnemyCounter>& t) {
   t.field("TotalEnemies", &EnemyCounter::TotalEnemies)
@@ -37,6 +38,12 @@ void EnemyCounter::start() {
 void EnemyCounter::update() {
   if (auto* label = TotalEnemiesText.get())
     label->text = std::to_string(EnemiesLeft) + " / " + std::to_string(TotalEnemies);
+}
+
+void EnemyCounter::checkData(std::vector<std::string>& problems) const {
+  if (Tasks.size() < kMissionCount)
+    problems.push_back(
+        "Tasks needs an entry (empty where there is no task object) for each of the 10 missions");
 }
 
 void EnemyCounter::EnemyDec() {

@@ -30,6 +30,7 @@ class EnemyCounter : public Component {
   void awake() override;
   void start() override;
   void update() override;
+  void checkData(std::vector<std::string>& problems) const override;
 
   // One enemy was killed: credits 100 coins and counts it.
   void EnemyDec();
