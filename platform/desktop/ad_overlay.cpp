@@ -15,7 +15,7 @@ constexpr float kButtonWidth = 260, kButtonHeight = 56;
 
 std::string describe(const ads::detail::AdSlot& slot) {
   return std::string(ads::networkName(slot.network)) + " " +
-         std::string(ads::formatName(slot.format)) + (slot.id.empty() ? "" : " — " + slot.id);
+         std::string(ads::formatName(slot.format)) + (slot.id.empty() ? "" : ": " + slot.id);
 }
 
 void queueEnding(UiActions& actions, ads::AdSimulation& simulation, const ads::detail::AdSlot& slot,

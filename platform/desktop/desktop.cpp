@@ -25,7 +25,13 @@ namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 constexpr float kFontPixels = 32;
+// Frames shorter than this wait out the rest, so a display without vertical
+// sync (or a virtual one) does not spin the CPU.
+constexpr double kMinFrameSeconds = 1.0 / 120;
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Latin, Latin Extended-A, punctuation (dashes, ellipsis), currency signs and arrows.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x20A0,
+                                    0x20CF, 0x2190, 0x21FF, 0};
 
 [[noreturn]] void failWith(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -70,8 +76,9 @@ struct ImGuiSession {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    font = std::filesystem::exists(kFontFile) ? io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels)
-                                              : io.Fonts->AddFontDefault();
+    font = std::filesystem::exists(kFontFile)
+               ? io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, nullptr, kGlyphRanges)
+               : io.Fonts->AddFontDefault();
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -123,6 +130,18 @@ void saveScreenshot(const std::filesystem::path& file, int width, int height, st
                 topDown.begin() + static_cast<std::ptrdiff_t>(row * y));
   if (!desktop::writePng(file, width, height, topDown))
     err << "haulstrike: cannot write the screenshot " << file << "\n";
+}
+
+// Seconds since `last` (at least kMinFrameSeconds); moves `last` to now.
+double waitForFrameStart(Uint64& last) {
+  auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  double seconds = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+  if (seconds < kMinFrameSeconds)
+    SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - seconds) * 1000));
+  Uint64 now = SDL_GetPerformanceCounter();
+  seconds = static_cast<double>(now - last) / frequency;
+  last = now;
+  return seconds;
 }
 
 std::optional<std::filesystem::path> screenshotFile() {
@@ -190,11 +209,7 @@ int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options)
         feed.handle(event);
       }
       feed.finishFrame();
-      Uint64 now = SDL_GetPerformanceCounter();
-      auto seconds = static_cast<float>(static_cast<double>(now - last) /
-                                        static_cast<double>(SDL_GetPerformanceFrequency()));
-      last = now;
-      engine.frame(seconds);
+      engine.frame(static_cast<float>(waitForFrameStart(last)));
       audio.mix(engine);
       bool lastFrame = !open || engine.application().quitRequested() ||
                        (options.maxFrames >= 0 && frames + 1 >= options.maxFrames);
