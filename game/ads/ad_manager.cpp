@@ -10,6 +10,7 @@ namespace hs::game {
 namespace {
 
 constexpr int kRewardCash = 1000;
+constexpr std::size_t kAdEventCount = 7;
 const std::string& chartboostLocation() {
   return ads::chartboost::kDefaultLocation;
 }
@@ -123,6 +124,15 @@ void AdManager::onEnable() {
 void AdManager::onDisable() {
   ads::chartboost::sdk(engine()).unsubscribe(rewardedCompletion_);
   rewardedCompletion_ = 0;
+}
+
+void AdManager::checkData(std::vector<std::string>& problems) const {
+  if (adSequences.size() < kAdEventCount)
+    problems.push_back("adSequences has " + std::to_string(adSequences.size()) + " entries; the " +
+                       std::to_string(kAdEventCount) + " ad events need one each");
+  for (std::size_t i = 0; i < adSequences.size(); ++i)
+    if (adSequences[i].adSequence.empty())
+      problems.push_back("adSequences[" + std::to_string(i) + "].adSequence has no steps");
 }
 
 void AdManager::initialize() {

@@ -70,6 +70,8 @@ class AdManager : public Component {
   void start() override;
   void onEnable() override;
   void onDisable() override;
+  // Fewer than seven sequences (one per ad event) or a sequence without steps.
+  void checkData(std::vector<std::string>& problems) const override;
 
   void initialize();
   // The mediation step for ad event `sequenceId`.

@@ -426,14 +426,14 @@ std::string AdSimulation::reportText() const {
   for (std::size_t i = 0; i < kNetworkCount; ++i) {
     AdCounters c = totals(static_cast<Network>(i));
     text += fmt::format(
-        "  {:<11}{} impressions, {} clicks, {} rewards ({} loads, {} filled, {} failed)\n",
+        "  {:<12}{} impressions, {} clicks, {} rewards ({} loads, {} filled, {} failed)\n",
         std::string(kNetworkTitles[i]) + ":", c.impressions, c.clicks, c.rewards, c.loads, c.fills,
         c.failures);
     all.impressions += c.impressions;
     all.clicks += c.clicks;
     all.rewards += c.rewards;
   }
-  text += fmt::format("  {:<11}{} impressions, {} clicks, {} rewards\n", "Total:", all.impressions,
+  text += fmt::format("  {:<12}{} impressions, {} clicks, {} rewards\n", "Total:", all.impressions,
                       all.clicks, all.rewards);
   return text;
 }

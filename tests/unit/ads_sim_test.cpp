@@ -291,7 +291,7 @@ TEST_F(AdsSimTest, ClicksAreCountedAndReported) {
   sim().clickAd("facebook");
   engine().frame();
   EXPECT_EQ(clicks, 1);
-  EXPECT_NE(sim().reportText().find("Facebook:  1 impressions, 1 clicks, 0 rewards"),
+  EXPECT_NE(sim().reportText().find("Facebook:   1 impressions, 1 clicks, 0 rewards"),
             std::string::npos)
       << sim().reportText();
 }
