@@ -338,7 +338,8 @@ Subscription Chartboost::subscribeDidCompleteRewardedVideo(
 }
 
 void Chartboost::unsubscribe(Subscription subscription) {
-  simulation(engine_).chartboost().completedHandlers.erase(subscription);
+  if (auto* sim = existingSimulation(engine_))
+    sim->chartboost().completedHandlers.erase(subscription);
 }
 
 Chartboost sdk(Engine& engine) {

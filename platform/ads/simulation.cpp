@@ -69,6 +69,11 @@ AdTarget parseAdTarget(std::string_view text) {
   return target;
 }
 
+AdSimulation* existingSimulation(Engine& engine) {
+  auto found = simulations().find(&engine);
+  return found == simulations().end() ? nullptr : found->second.get();
+}
+
 AdSimulation& simulation(Engine& engine) {
   if (AdSimulation* existing = simulations()[&engine].get()) return *existing;
   if (auto* authored = engine.findObjectOfType<AdSimulation>()) {

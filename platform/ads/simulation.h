@@ -27,6 +27,9 @@
 
 namespace hs::ads {
 
+// The engine's simulation if it has one; never creates it (for teardown paths).
+AdSimulation* existingSimulation(Engine& engine);
+
 inline constexpr std::size_t kNetworkCount = 5;
 inline constexpr std::size_t kFormatCount = 3;
 
