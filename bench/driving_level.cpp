@@ -1,0 +1,178 @@
+// The truck-and-trailer bay level, headless with physics, over two minutes of
+// play at 60 fps (7,200 frames): the truck backs onto the trailer, hitches it
+// and tows it on. Reported: the median frame time, the share of it spent in
+// the physics step, and the ratio to the engine's empty frame (no objects),
+// each measured in the same run.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "app/registration.h"
+#include "bench/ratio_reporter.h"
+#include "game/driving/game_manager.h"
+#include "game/driving/player_position_manager.h"
+#include "game/driving/truck_switch_manager.h"
+#include "platform/engine.h"
+#include "platform/vehicle.h"
+
+namespace {
+
+constexpr int kFrames = 7200;
+constexpr double kTargetMedianMicroseconds = 100;
+const std::filesystem::path kLevel =
+    std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "tests/scenarios/driving/bay_level.json";
+
+std::filesystem::path scratchDir() {
+  static const auto dir = [] {
+    auto d = std::filesystem::temp_directory_path() /
+             ("haulstrike-bench-driving-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+hs::EngineConfig benchConfig(const char* store) {
+  return hs::EngineConfig{.dataDir = scratchDir() / store};
+}
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
+// Loads the level, places the truck and dismisses the briefing.
+void startLevel(hs::Engine& engine) {
+  hs::game::PlayerPositionManager::currentLevel = 0;
+  hs::game::TruckSwitchManager::SELECTED_TRUCK = 0;
+  engine.scenes().loadSceneFileNow(kLevel);
+  for (int i = 0; i < 30; ++i)
+    engine.frame();
+  if (auto* controller = hs::game::GameManager::instance.get()) controller->readForGame();
+}
+
+hs::VehicleController* truck() {
+  const auto* switcher = hs::game::TruckSwitchManager::instance.get();
+  hs::GameObject* vehicle = switcher ? switcher->currentTruck.get() : nullptr;
+  return vehicle ? vehicle->getComponent<hs::VehicleController>() : nullptr;
+}
+
+// Backs up for the first 4 s, then drives forward with the trailer.
+void drive(hs::VehicleController& vehicle, int frame) {
+  const bool reversing = frame < 240;
+  vehicle.reverse = reversing;
+  vehicle.throttleInput = reversing ? 0.4f : 0.6f;
+}
+
+std::vector<double> frameTimes(hs::Engine& engine, hs::VehicleController* vehicle) {
+  std::vector<double> times;
+  times.reserve(kFrames);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (vehicle) drive(*vehicle, frame);
+    const auto begin = Clock::now();
+    engine.frame();
+    times.push_back(microseconds(Clock::now() - begin));
+  }
+  return times;
+}
+
+void BM_DrivingLevel(benchmark::State& state) {
+  double medianFrame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    hs::Engine engine(benchConfig("level"));
+    startLevel(engine);
+    state.ResumeTiming();
+    medianFrame = median(frameTimes(engine, truck()));
+  }
+  state.counters["median_us"] = medianFrame;
+}
+BENCHMARK(BM_DrivingLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The physics step of the same level after the same two minutes, stepped alone:
+// its median per frame (0.02 s steps at 60 fps: 5 steps per 6 frames).
+void BM_DrivingLevelPhysicsStep(benchmark::State& state) {
+  hs::Engine engine(benchConfig("physics"));
+  startLevel(engine);
+  frameTimes(engine, truck());
+  std::vector<double> steps;
+  for (auto _ : state) {
+    const auto begin = Clock::now();
+    engine.physics().step(hs::Time::kFixedDeltaTime);
+    steps.push_back(microseconds(Clock::now() - begin));
+  }
+  state.counters["median_us"] = median(steps) * (1.0 / 60.0) / hs::Time::kFixedDeltaTime;
+}
+BENCHMARK(BM_DrivingLevelPhysicsStep)->Iterations(kFrames);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  hs::Engine engine(benchConfig("empty"));
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto begin = Clock::now();
+    engine.frame();
+    times.push_back(microseconds(Clock::now() - begin));
+  }
+  state.counters["median_us"] = median(times);
+}
+BENCHMARK(BM_EmptyFrame)->Iterations(kFrames);
+
+// Keeps the median_us counter of each benchmark for the summary.
+class DrivingReporter : public hs::bench::RatioReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (const auto counter = run.counters.find("median_us"); counter != run.counters.end())
+        medians_[run.run_name.function_name] = counter->second.value;
+    RatioReporter::ReportRuns(runs);
+  }
+
+  void printSummary() const {
+    const double frame = value("BM_DrivingLevel");
+    const double physics = value("BM_DrivingLevelPhysicsStep");
+    const double empty = value("BM_EmptyFrame");
+    if (frame <= 0) return;
+    std::cout << fmt::format("driving level median frame: {:.1f} us (target <= {} us, {})\n", frame,
+                             kTargetMedianMicroseconds,
+                             frame <= kTargetMedianMicroseconds ? "met" : "MISSED");
+    std::cout << fmt::format("physics share of the frame: {:.0f}%\n", 100 * physics / frame);
+    if (empty > 0)
+      std::cout << fmt::format("ratio to the empty frame: {:.1f}x ({:.2f} us empty)\n",
+                               frame / empty, empty);
+  }
+
+ private:
+  double value(const std::string& name) const {
+    const auto it = medians_.find(name);
+    return it == medians_.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  hs::app::registerAllTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  DrivingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printSummary();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDir(), ignored);
+  return 0;
+}
