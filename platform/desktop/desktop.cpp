@@ -202,6 +202,7 @@ int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options)
     for (long long frames = 0; open && !engine.application().quitRequested() &&
                                (options.maxFrames < 0 || frames < options.maxFrames);
          ++frames) {
+      double seconds = waitForFrameStart(last);
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
@@ -209,7 +210,7 @@ int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options)
         feed.handle(event);
       }
       feed.finishFrame();
-      engine.frame(static_cast<float>(waitForFrameStart(last)));
+      engine.frame(static_cast<float>(seconds));
       audio.mix(engine);
       bool lastFrame = !open || engine.application().quitRequested() ||
                        (options.maxFrames >= 0 && frames + 1 >= options.maxFrames);
