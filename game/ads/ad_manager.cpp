@@ -350,7 +350,7 @@ void AdManager::HideBanner() {
 }
 
 bool AdManager::ShowAdsForTimeCheck() const {
-  return Clock::now() >= releaseDate;
+  return std::chrono::floor<std::chrono::seconds>(Clock::now()) >= releaseDate;
 }
 
 }  // namespace hs::game

@@ -26,7 +26,7 @@ class AdManager : public Component {
   int Day = 0;
   int Month = 0;
   int Year = 0;
-  Clock::time_point releaseDate = Clock::time_point::min();
+  std::chrono::sys_seconds releaseDate = std::chrono::sys_seconds::min();
   int currentSeqNum = 0;
   std::vector<AdSequence> adSequences;
   bool admobBanner = false;

@@ -6,15 +6,15 @@
 
 namespace hs::game {
 
-std::chrono::system_clock::time_point localMidnight(int year, int month, int day) {
+std::chrono::sys_seconds localMidnight(int year, int month, int day) {
   std::tm date{};
   date.tm_year = year - 1900;
   date.tm_mon = month - 1;
   date.tm_mday = day;
   date.tm_isdst = -1;
   std::time_t seconds = std::mktime(&date);
-  if (seconds == static_cast<std::time_t>(-1)) return std::chrono::system_clock::time_point::min();
-  return std::chrono::system_clock::from_time_t(seconds);
+  if (seconds == static_cast<std::time_t>(-1)) return std::chrono::sys_seconds::min();
+  return std::chrono::sys_seconds(std::chrono::seconds(seconds));
 }
 
 void FBManager::reflect(TypeBuilder<FBManager>& t) {
@@ -195,7 +195,7 @@ void FBManager::HideBanner() {
 }
 
 bool FBManager::ShowAdsForTimeCheck() const {
-  return Clock::now() >= releaseDate;
+  return std::chrono::floor<std::chrono::seconds>(Clock::now()) >= releaseDate;
 }
 
 }  // namespace hs::game

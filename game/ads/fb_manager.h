@@ -32,7 +32,7 @@ class FBManager : public Component {
   int Day = 0;
   int Month = 0;
   int Year = 0;
-  Clock::time_point releaseDate = Clock::time_point::min();
+  std::chrono::sys_seconds releaseDate = std::chrono::sys_seconds::min();
   // The registered manager (reflected as "_instance" and "Instance").
   static inline Ref<FBManager> Instance;
 
@@ -65,6 +65,6 @@ class FBManager : public Component {
 };
 
 // Midnight of a local date; the earliest time point when the date is invalid.
-std::chrono::system_clock::time_point localMidnight(int year, int month, int day);
+std::chrono::sys_seconds localMidnight(int year, int month, int day);
 
 }  // namespace hs::game
