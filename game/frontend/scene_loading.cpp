@@ -39,8 +39,7 @@ Routine LoadingManager::loadLevel() {
   asyncOper = engine().scenes().loadSceneAsync(LevelName);
   if (!asyncOper) co_return;
   asyncOper->allowSceneActivation = false;
-  std::shared_ptr<AsyncOperation> load = asyncOper;
-  co_await waitUntil([load] { return load->isDone() || load->error(); });
+  co_await waitUntil([this] { return !asyncOper || asyncOper->isDone() || asyncOper->error(); });
 }
 
 void LoadingManager::update() {

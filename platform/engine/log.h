@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hs {
 
@@ -28,14 +28,22 @@ class Log {
   void setEcho(bool echo) { echo_ = echo; }
   void setFrameSource(std::function<std::uint64_t()> frame) { frame_ = std::move(frame); }
 
-  const std::vector<LogLine>& lines() const { return lines_; }
-  // Index of the next line; count and find lines written since a mark.
-  std::size_t mark() const { return lines_.size(); }
+  // The log keeps the latest kKeptLines lines; older ones are dropped, so a
+  // game that logs every frame runs in bounded memory.
+  static constexpr std::size_t kKeptLines = 100000;
+
+  const std::deque<LogLine>& lines() const { return lines_; }
+  // Number of the next line (counting dropped ones); count lines since a mark.
+  std::size_t mark() const { return dropped_ + lines_.size(); }
   std::size_t count(std::string_view text, std::size_t since = 0) const;
-  void clear() { lines_.clear(); }
+  void clear() {
+    dropped_ += lines_.size();
+    lines_.clear();
+  }
 
  private:
-  std::vector<LogLine> lines_;
+  std::deque<LogLine> lines_;
+  std::size_t dropped_ = 0;
   bool echo_ = false;
   std::function<std::uint64_t()> frame_;
 };

@@ -33,7 +33,9 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() { anchor_->target = nullptr; }
 
-  const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+  // Shared with every Ref to this object. Named so that no component field
+  // ("anchor" of a joint, say) can hide it.
+  const std::shared_ptr<detail::Anchor>& refAnchor() const { return anchor_; }
 
  private:
   std::shared_ptr<detail::Anchor> anchor_;
@@ -45,8 +47,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : anchor_(target ? target->anchor() : nullptr) {}
-  Ref(T& target) : anchor_(target.anchor()) {}
+  Ref(T* target) : anchor_(target ? static_cast<const Object*>(target)->refAnchor() : nullptr) {}
+  Ref(T& target) : anchor_(static_cast<const Object&>(target).refAnchor()) {}
   template <class U>
   requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 

@@ -355,8 +355,12 @@ struct Codec<Ref<T>> {
     } else if constexpr (std::is_same_v<T, GameObject>) {
       decodeObjectRef(v, out, r);
     } else if constexpr (std::is_base_of_v<Component, T>) {
-      Component* found = decodeComponentTarget(
-          v, r, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+      Component* found = decodeComponentTarget(v, r, [](const Component& c) {
+        if constexpr (std::is_same_v<T, Component>)
+          return true;
+        else
+          return dynamic_cast<const T*>(&c) != nullptr;
+      });
       out = dynamic_cast<T*>(found);
     } else {
       static_assert(std::is_base_of_v<Asset, T>,

@@ -22,23 +22,11 @@ Routine::~Routine() {
 }
 
 detail::WaitAwaiter waitSeconds(double seconds) {
-  detail::RoutineWait wait;
-  wait.kind = detail::RoutineWait::Kind::Seconds;
-  wait.seconds = seconds;
-  return {std::move(wait)};
+  return {detail::RoutineWait::Kind::Seconds, seconds, nullptr};
 }
 
 detail::WaitAwaiter nextFrame() {
-  detail::RoutineWait wait;
-  wait.kind = detail::RoutineWait::Kind::NextFrame;
-  return {std::move(wait)};
-}
-
-detail::WaitAwaiter waitUntil(std::function<bool()> predicate) {
-  detail::RoutineWait wait;
-  wait.kind = detail::RoutineWait::Kind::Until;
-  wait.predicate = std::move(predicate);
-  return {std::move(wait)};
+  return {detail::RoutineWait::Kind::NextFrame, 0, nullptr};
 }
 
 }  // namespace hs

@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace hs {
@@ -69,22 +70,44 @@ class RoutineHandle {
 };
 
 namespace detail {
+// The operand of a co_await. It owns nothing that needs destroying: GCC 12
+// may destroy the temporaries of a co_await expression twice, so the
+// predicate travels as a raw pointer that await_suspend takes over.
 struct WaitAwaiter {
-  RoutineWait wait;
+  RoutineWait::Kind kind;
+  double seconds = 0;
+  std::function<bool()>* predicate = nullptr;
+
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
-    handle.promise().status->state = hs::RoutineState::Waiting;
-    handle.promise().status->wait = std::move(wait);
+    auto& status = *handle.promise().status;
+    status.state = hs::RoutineState::Waiting;
+    status.wait = RoutineWait{};
+    status.wait.kind = kind;
+    status.wait.seconds = seconds;
+    if (predicate) {
+      status.wait.predicate = std::move(*predicate);
+      delete std::exchange(predicate, nullptr);
+    }
   }
   void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 }  // namespace detail
 
 // Resume after `seconds` of game time.
 detail::WaitAwaiter waitSeconds(double seconds);
 // Resume in the next frame's routine phase.
 detail::WaitAwaiter nextFrame();
-// Resume in the first routine phase in which `predicate` holds.
-detail::WaitAwaiter waitUntil(std::function<bool()> predicate);
+// Resume in the first routine phase in which `predicate` holds. The predicate
+// may capture only what needs no destructor (`this`, references, numbers):
+// GCC 12 can destroy a co_await operand's temporaries twice, which would
+// release a captured shared_ptr or string twice.
+template <class Predicate>
+detail::WaitAwaiter waitUntil(Predicate predicate) {
+  static_assert(std::is_trivially_destructible_v<Predicate>,
+                "waitUntil: capture only this, references or plain values");
+  return {detail::RoutineWait::Kind::Until, 0, new std::function<bool()>(predicate)};
+}
 
 }  // namespace hs
