@@ -46,6 +46,8 @@ Routine Fader::fadeOut(float length) {
     setAlpha(t / length);
     co_await nextFrame();
   }
+  // A fade of no length never enters the loop and must still end opaque.
+  setAlpha(1);
 }
 
 }  // namespace hs::game
