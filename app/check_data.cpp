@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/registration.h"
+#include "platform/ads/simulation.h"
 #include "platform/engine.h"
 
 namespace hs::app {
@@ -58,6 +59,7 @@ int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std:
           engine.assets().load(std::filesystem::relative(entry.path(), assetsDir).string());
           ++assets;
         }
+    ads::loadAdConfig(assetsDir / "ads.json");
     out << "check-data: " << scenes << " scenes and " << assets << " data assets are well-formed";
     if (warnings) out << " (" << warnings << " warnings)";
     out << "\n";

@@ -7,6 +7,7 @@
 #include "app/play.h"
 #include "app/prefs_command.h"
 #include "app/scenario/runner.h"
+#include "platform/ads/simulation.h"
 #include "platform/engine/store.h"
 
 namespace hs::app {
@@ -16,6 +17,21 @@ namespace {
 std::filesystem::path defaultAssets() {
   if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
   return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
+}
+
+// Rejects a --ad value that the ad simulation would not accept.
+CLI::Validator adSettingValidator() {
+  return CLI::Validator(
+      [](std::string& assignment) -> std::string {
+        ads::AdConfig scratch;
+        try {
+          ads::applyAdOverride(scratch, assignment);
+        } catch (const DataError& e) {
+          return e.what();
+        }
+        return {};
+      },
+      "", "ad setting");
 }
 
 }  // namespace
@@ -38,6 +54,10 @@ int runCommandLine(int argc, char** argv) {
         ->check(CLI::Range(0.0001f, 1.0f));
     app->add_option("--seed", play.seed, "Seed of the random numbers");
     app->add_flag("--log", play.log, "Print the game's log");
+    app->add_option("--ad", play.adOverrides, "One ad setting of assets/ads.json (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->check(adSettingValidator());
+    app->add_flag("--ad-report", play.adReport, "Print the ad report when the game ends");
   }
 
   ScenarioOptions scenario;
@@ -72,6 +92,7 @@ int runCommandLine(int argc, char** argv) {
   }
   if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);
   if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
+  ads::setAdOverrides(play.adOverrides);
   play.assetsDir = assets;
   play.dataDir = data;
   return runPlay(play, std::cout, std::cerr);

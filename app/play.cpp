@@ -2,6 +2,7 @@
 
 #include "app/demo.h"
 #include "app/registration.h"
+#include "platform/ads/simulation.h"
 #include "platform/engine.h"
 
 #ifdef HAULSTRIKE_HAS_DESKTOP
@@ -44,6 +45,16 @@ int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   return 0;
 }
 
+int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.headless) return runHeadless(engine, options, out);
+#ifdef HAULSTRIKE_HAS_DESKTOP
+  return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
+#else
+  err << "haulstrike: this build has no desktop front end; use --headless\n";
+  return 1;
+#endif
+}
+
 }  // namespace
 
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -57,13 +68,9 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     engine.log().setEcho(options.log || !options.headless);
     if (engine.store().notice()) err << "haulstrike: " << *engine.store().notice() << "\n";
     startFirstScene(engine, options);
-    if (options.headless) return runHeadless(engine, options, out);
-#ifdef HAULSTRIKE_HAS_DESKTOP
-    return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
-#else
-    err << "haulstrike: this build has no desktop front end; use --headless\n";
-    return 1;
-#endif
+    int status = runFrontEnd(engine, options, out, err);
+    if (options.adReport) out << ads::simulation(engine).reportText();
+    return status;
   } catch (const DataError& e) {
     err << "haulstrike: " << e.what() << "\n";
     return 1;

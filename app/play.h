@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace hs::app {
 
@@ -19,6 +20,8 @@ struct PlayOptions {
   float frameTime = 1.0f / 60.0f;
   std::uint64_t seed = 1;
   bool log = false;
+  std::vector<std::string> adOverrides;  // --ad KEY=VALUE, applied before the engine starts
+  bool adReport = false;                 // print the ad report at exit
 };
 
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);

@@ -201,6 +201,9 @@ class StartAppWrapper {
   explicit StartAppWrapper(Engine& engine) : engine_(engine) {}
   std::unique_ptr<InterstitialAd> createInterstitialAd() const;
   std::unique_ptr<BannerAd> createBannerAd() const;
+  // The splash advertisement with the default configuration: a full-screen ad
+  // shown as soon as it has loaded. A call while one loads or shows is ignored.
+  void showSplash() const;
 
  private:
   Engine& engine_;

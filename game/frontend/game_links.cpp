@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/game_engine.h"
+#include "platform/ads.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/truck_switch_manager.h"
 #include "game/frontend/unsufficienct_amount_panel.h"
@@ -20,7 +21,11 @@ void setSelectedTruck(int slot) {
   TruckSwitchManager::SELECTED_TRUCK = slot;
 }
 
-void showStartAppSplash() {}
+void showStartAppSplash() {
+  // The call carries no engine; the persistent mediation object lives in it.
+  if (auto* mediation = AdManager::Instance.get())
+    ads::startapp::instance(mediation->engine()).showSplash();
+}
 
 void showSceneBanner() {
   if (auto* hub = GAME_ENGINE::Ads.get()) hub->showMyBanner();

@@ -159,6 +159,9 @@ std::unique_ptr<InterstitialAd> StartAppWrapper::createInterstitialAd() const {
 std::unique_ptr<BannerAd> StartAppWrapper::createBannerAd() const {
   return std::make_unique<BannerAd>(engine_);
 }
+void StartAppWrapper::showSplash() const {
+  simulation(engine_).startAppSplash();
+}
 StartAppWrapper instance(Engine& engine) {
   return StartAppWrapper(engine);
 }

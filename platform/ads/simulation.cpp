@@ -264,6 +264,9 @@ bool AdSimulation::show(const std::shared_ptr<detail::AdSlot>& slot) {
   post(slot, detail::AdEvent::Opening);
   post(slot, detail::AdEvent::Impression);
   std::uint64_t token = ++slot->showToken;
+  // Headless nobody can press Close: the ad plays its time and ends. With a
+  // window it stays until the player ends it (platform/desktop/ad_overlay.cpp).
+  if (!engine().headless()) return true;
   std::weak_ptr<detail::AdSlot> weak = slot;
   after(config_.of(slot->network).showSeconds, [this, weak, token] {
     auto live = weak.lock();
@@ -489,6 +492,21 @@ void AdSimulation::chartboostCache(Format format, const std::string& location) {
   auto slot = chartboostSlot(format, location);
   if (slot->load == detail::LoadState::Loading || slot->load == detail::LoadState::Loaded) return;
   load(slot);
+}
+
+// ---- StartApp ------------------------------------------------------------
+
+void AdSimulation::startAppSplash() {
+  if (!splash_) {
+    splash_ = createSlot(Network::StartApp, Format::Interstitial, "splash");
+    std::weak_ptr<detail::AdSlot> weak = splash_;
+    splash_->handler = [this, weak](detail::AdEvent event, const std::string&) {
+      if (auto self = weak.lock(); self && event == detail::AdEvent::Loaded) show(self);
+    };
+  }
+  // One splash at a time: a call while it loads or shows adds nothing.
+  if (splash_->showing || splash_->load == detail::LoadState::Loading) return;
+  load(splash_);
 }
 
 // ---- Orvex Ads -----------------------------------------------------------

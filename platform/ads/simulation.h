@@ -1,9 +1,9 @@
 // The one simulation behind every ad service of an engine. Ads load over a set
 // time and fill or fail (scripted outcome first, then the network's seeded fill
-// rate); shown ads stay open for a set time and close; rewarded videos finish
-// unless skipped. Every callback is delivered by the frame loop: this component
-// lives on a persistent object ("AdSimulation") and delivers in its update, so
-// a callback never runs inside the call that caused it.
+// rate); shown ads stay open until ended (headless: for a set time, then they
+// close by themselves); rewarded videos finish unless skipped. Every callback is delivered by the
+// frame loop: this component lives on a persistent object ("AdSimulation") and delivers in its
+// update, so a callback never runs inside the call that caused it.
 //
 // Scripting (scenario runner, tests): targets are "network" or
 // "network.format" — networks admob, chartboost, facebook, startapp, orvex;
@@ -175,6 +175,8 @@ class AdSimulation : public Component {
   void chartboostCache(Format format, const std::string& location);
   void orvexInitialize(const std::string& gameId, bool testMode);
   void orvexShow(const std::string& placement, std::function<void(orvex::ShowResult)> callback);
+  // StartApp's splash: a full-screen ad of its own, loaded and shown at once.
+  void startAppSplash();
 
   // ---- scripting ----
   // The next load of `target` to finish fills, or fails with `message`.
@@ -251,6 +253,7 @@ class AdSimulation : public Component {
   std::map<const detail::AdSlot*, std::uint64_t> openOrder_;
   ChartboostState chartboost_;
   OrvexState orvex_;
+  std::shared_ptr<detail::AdSlot> splash_;
 };
 
 }  // namespace hs::ads
