@@ -1,13 +1,11 @@
 #include "game/frontend/music_manager.h"
 
+#include "game/core/singleton.h"
+
 namespace hs::game {
 
 void MusicManager::start() {
-  if (MusicManager* first = instance.get(); first && first != this) {
-    engine().destroy(gameObject());
-    return;
-  }
-  instance = this;
+  keepFirstInstance(instance, *this);
 }
 
 void MusicManager::update() {

@@ -1,6 +1,7 @@
 #include "game/frontend/setting_controller.h"
 
 #include "game/core/keys.h"
+#include "game/core/singleton.h"
 
 namespace hs::game {
 
@@ -21,12 +22,10 @@ void SettingController::reflect(TypeBuilder<SettingController>& t) {
 }
 
 void SettingController::awake() {
-  if (SettingController* first = _Instance.get(); first && first != this) {
-    first->setUpPending_ = true;
-    engine().destroy(gameObject());
+  if (SettingController& kept = keepFirstInstance(_Instance, *this); &kept != this) {
+    kept.setUpPending_ = true;
     return;
   }
-  _Instance = this;
   engine().scenes().keepAcrossLoads(gameObject());
 }
 
