@@ -40,22 +40,22 @@ void StorePanel::refuse(std::string_view flag) {
   engine().store().setInt(flag, 1);
 }
 
-void StorePanel::PurchaseGernade(int amount) {
+void StorePanel::purchase(float unitPrice, int amount, void (StoreController::*buy)(int),
+                          std::string_view refusedFlag) {
   auto* coins = StoreController::Instance.get();
   if (!coins) return;
-  if (affords(GernadPrice, amount))
-    coins->PurchaseGernades(amount);
+  if (affords(unitPrice, amount))
+    (coins->*buy)(amount);
   else
-    refuse(keys::kGernadesFlag);
+    refuse(refusedFlag);
+}
+
+void StorePanel::PurchaseGernade(int amount) {
+  purchase(GernadPrice, amount, &StoreController::PurchaseGernades, keys::kGernadesFlag);
 }
 
 void StorePanel::PurchaseMeidKit(int amount) {
-  auto* coins = StoreController::Instance.get();
-  if (!coins) return;
-  if (affords(MidKitPrice, amount))
-    coins->PurchaseHealthBoxes(amount);
-  else
-    refuse(keys::kHealthFlag);
+  purchase(MidKitPrice, amount, &StoreController::PurchaseHealthBoxes, keys::kHealthFlag);
 }
 
 void StorePanel::CloseBtnClick() {

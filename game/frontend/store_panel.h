@@ -5,6 +5,8 @@
 
 namespace hs::game {
 
+class StoreController;
+
 class StorePanel : public Component {
  public:
   // Unit prices for the affordability check; the charge itself is the store controller's.
@@ -27,6 +29,9 @@ class StorePanel : public Component {
 
  private:
   bool affords(float unitPrice, int amount) const;
+  // Buys `amount` items through `buy` when the coins cover them, else refuses with `refusedFlag`.
+  void purchase(float unitPrice, int amount, void (StoreController::*buy)(int),
+                std::string_view refusedFlag);
   // Opens the insufficient-amount panel, then marks which item it concerns.
   void refuse(std::string_view flag);
 };
