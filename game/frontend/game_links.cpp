@@ -2,10 +2,10 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/game_engine.h"
-#include "platform/ads.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/truck_switch_manager.h"
 #include "game/frontend/unsufficienct_amount_panel.h"
+#include "platform/ads.h"
 
 namespace hs::game {
 

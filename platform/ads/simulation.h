@@ -1,9 +1,10 @@
 // The one simulation behind every ad service of an engine. Ads load over a set
 // time and fill or fail (scripted outcome first, then the network's seeded fill
 // rate); shown ads stay open until ended (headless: for a set time, then they
-// close by themselves); rewarded videos finish unless skipped. Every callback is delivered by the
-// frame loop: this component lives on a persistent object ("AdSimulation") and delivers in its
-// update, so a callback never runs inside the call that caused it.
+// close by themselves); rewarded videos finish unless skipped. Every callback
+// is delivered by the frame loop: this component lives on a persistent object
+// ("AdSimulation") and delivers in its update, so a callback never runs inside
+// the call that caused it.
 //
 // Scripting (scenario runner, tests): targets are "network" or
 // "network.format" — networks admob, chartboost, facebook, startapp, orvex;

@@ -1,5 +1,6 @@
 // The ad simulation: timed loads, seeded and scripted fill, shows that close by
-// themselves, rewarded endings, delivery from the frame loop, the Chartboost
+// themselves headless and wait for the player with a window, the StartApp
+// splash, rewarded endings, delivery from the frame loop, the Chartboost
 // cache, Orvex Ads placements, settings and the report.
 #include <gtest/gtest.h>
 
@@ -144,6 +145,45 @@ TEST_F(AdsSimTest, ShownInterstitialLogsAnImpressionAndClosesAfterItsTime) {
   EXPECT_EQ(events, (Events{"loaded", "impression", "closed"}));
   EXPECT_EQ(sim().impressions, 1);
   EXPECT_EQ(sim().openAds, 0);
+}
+
+TEST_F(AdsSimTest, WithAWindowAShownAdStaysUntilThePlayerEndsIt) {
+  EngineConfig config;
+  config.dataDir = dir_ / "windowed";
+  config.headless = false;
+  Engine windowed(config);
+  simulation(windowed).configure(AdConfig{});
+  fb::InterstitialAd ad(windowed, "placement");
+  bool closed = false;
+  ad.InterstitialAdDidClose = [&] { closed = true; };
+  ad.LoadAd();
+  for (int i = 0; i < 12; ++i)
+    windowed.frame(0.1f);
+  ASSERT_TRUE(ad.Show());
+  for (int i = 0; i < 100; ++i)
+    windowed.frame(0.1f);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(ad.isShowing());
+  EXPECT_TRUE(simulation(windowed).endOpenAd(parseAdTarget("facebook"), AdEnding::Close));
+  windowed.frame(0.1f);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(AdsSimTest, StartAppSplashShowsOnceLoadedAndOneAtATime) {
+  auto startApp = startapp::instance(engine());
+  startApp.showSplash();
+  advance(1.1f);
+  EXPECT_EQ(sim().openAds, 1);
+  startApp.showSplash();
+  const AdCounters& splash = sim().counters(Network::StartApp, Format::Interstitial);
+  EXPECT_EQ(splash.loads, 1);
+  EXPECT_EQ(splash.impressions, 1);
+  advance(5.0f);
+  EXPECT_EQ(sim().openAds, 0);
+  startApp.showSplash();
+  advance(1.1f);
+  EXPECT_EQ(splash.loads, 2);
+  EXPECT_EQ(sim().openAds, 1);
 }
 
 TEST_F(AdsSimTest, RewardedVideoFinishesOrIsSkipped) {
