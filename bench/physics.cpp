@@ -63,10 +63,10 @@ std::filesystem::path scratchDir() {
   return dir;
 }
 
-struct WheelSpec {
+struct WheelPlacement {
   float x, z;
 };
-constexpr WheelSpec kWheels[] = {{-1.1f, 2.2f}, {1.1f, 2.2f}, {-1.1f, -2.2f}, {1.1f, -2.2f}};
+constexpr WheelPlacement kWheels[] = {{-1.1f, 2.2f}, {1.1f, 2.2f}, {-1.1f, -2.2f}, {1.1f, -2.2f}};
 
 hs::GameObject& boxObject(hs::Engine& engine, const char* name, hs::Vec3 at, hs::Vec3 size,
                           bool trigger = false) {
@@ -86,11 +86,11 @@ void buildEngineWorld(hs::Engine& engine) {
   auto& chassis = truck.addComponent<hs::Rigidbody>();
   chassis.mass = 6000;
   auto& vehicle = truck.addComponent<hs::VehicleController>();
-  for (WheelSpec spec : kWheels) {
+  for (WheelPlacement placement : kWheels) {
     hs::VehicleWheel wheel;
-    wheel.position = {spec.x, -0.5f, spec.z};
-    wheel.steer = spec.z > 0;
-    wheel.drive = spec.z < 0;
+    wheel.position = {placement.x, -0.5f, placement.z};
+    wheel.steer = placement.z > 0;
+    wheel.drive = placement.z < 0;
     vehicle.wheels.push_back(wheel);
   }
   vehicle.maxMotorForce = 20000;
@@ -182,9 +182,9 @@ struct BareWorld {
     raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
     vehicle = std::make_unique<btRaycastVehicle>(tuning, &truck, raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);
-    for (WheelSpec spec : kWheels) {
-      btWheelInfo& wheel = vehicle->addWheel({spec.x, -0.5f, spec.z}, {0, -1, 0}, {-1, 0, 0}, 0.3f,
-                                             0.5f, tuning, spec.z > 0);
+    for (WheelPlacement placement : kWheels) {
+      btWheelInfo& wheel = vehicle->addWheel({placement.x, -0.5f, placement.z}, {0, -1, 0}, {-1, 0, 0}, 0.3f,
+                                             0.5f, tuning, placement.z > 0);
       wheel.m_suspensionStiffness = 30;
       wheel.m_maxSuspensionForce = 1e6f;
       wheel.m_frictionSlip = 2;
