@@ -13,6 +13,11 @@ std::vector<std::string>& commandLineOverrides() {
   return overrides;
 }
 
+void applyCommandLineOverrides(AdConfig& config) {
+  for (const std::string& assignment : commandLineOverrides())
+    applyAdOverride(config, assignment);
+}
+
 // One settable value: its key and how a text sets it.
 struct Setting {
   std::string key;
@@ -114,8 +119,13 @@ AdConfig loadAdConfig(const std::filesystem::path& file) {
       throw DataError(file.string() + ": " + e.what() + " at " + e.pointer(), e.pointer());
     }
   }
-  for (const std::string& assignment : commandLineOverrides())
-    applyAdOverride(config, assignment);
+  applyCommandLineOverrides(config);
+  return config;
+}
+
+AdConfig defaultAdConfig() {
+  AdConfig config;
+  applyCommandLineOverrides(config);
   return config;
 }
 

@@ -99,6 +99,7 @@ void AdSimulation::awake() {
       applyAdOverride(config, assignment);
   } catch (const DataError& e) {
     engine().log().warning(std::string("ad settings ignored: ") + e.what());
+    config = defaultAdConfig();
   }
   config.seed ^= engine().config().seed;
   configure(std::move(config));

@@ -66,6 +66,8 @@ AdConfig loadAdConfig(const std::filesystem::path& file);
 void applyAdOverride(AdConfig& config, std::string_view assignment);
 // Overrides from the command line, applied to every simulation created after.
 void setAdOverrides(std::vector<std::string> assignments);
+// The defaults with the command-line overrides (what runs when the file is bad).
+AdConfig defaultAdConfig();
 
 // A network with an optional format, parsed from "network[.format]".
 struct AdTarget {

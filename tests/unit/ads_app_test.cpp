@@ -9,6 +9,7 @@
 #include "app/check_data.h"
 #include "app/command_line.h"
 #include "app/play.h"
+#include "app/registration.h"
 #include "platform/ads/simulation.h"
 
 namespace hs::app {
@@ -58,6 +59,17 @@ TEST_F(AdsAppTest, AdSettingsReachTheSimulation) {
   ads::AdConfig config = ads::loadAdConfig(assets() / "ads.json");
   EXPECT_EQ(config.noFillMessage, "Nothing");
   EXPECT_DOUBLE_EQ(config.of(ads::Network::Facebook).fillRate, 0.25);
+}
+
+TEST_F(AdsAppTest, BadSettingsFileKeepsTheCommandLineOverrides) {
+  std::ofstream(assets() / "ads.json") << R"({"admob": {"fillRate": "high"}, "seed": 4})";
+  ads::setAdOverrides({"noFillMessage=Nothing"});
+  registerAllTypes();
+  Engine engine(EngineConfig{.assetsDir = assets(), .dataDir = dir_ / "data"});
+  const ads::AdConfig& config = ads::simulation(engine).config();
+  EXPECT_EQ(config.noFillMessage, "Nothing");
+  EXPECT_DOUBLE_EQ(config.of(ads::Network::AdMob).fillRate, 1.0);
+  EXPECT_EQ(config.seed, ads::AdConfig{}.seed ^ engine.config().seed);
 }
 
 TEST_F(AdsAppTest, AdReportIsPrintedAtTheEndOfPlay) {
