@@ -1,6 +1,7 @@
 #include "game/passengers/bus_stop.h"
 
 #include "game/core/checked.h"
+#include "game/core/singleton.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/show_hide.h"
 #include "game/passengers/mission_helpers.h"
@@ -127,11 +128,7 @@ void gateManager::reflect(TypeBuilder<gateManager>& t) {
 }
 
 void gateManager::awake() {
-  if (instance && instance.get() != this) {
-    engine().destroy(gameObject());
-    return;
-  }
-  instance = this;
+  keepFirstInstance(instance, *this);
 }
 
 void gateManager::checkData(std::vector<std::string>& problems) const {
