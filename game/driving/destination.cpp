@@ -3,21 +3,13 @@
 #include "game/driving/game_manager.h"
 #include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
-#include "game/driving/truck_switch_manager.h"
+#include "game/driving/vehicle_lookup.h"
 
 namespace hs::game {
 
 namespace {
 constexpr float kStopDelay = 1;
 constexpr float kCompleteDelay = 7;
-
-// The controller on the collider's object, or on the body it moves with.
-VehicleController* vehicleOf(const Collider& collider) {
-  if (auto* own = collider.gameObject().getComponent<VehicleController>()) return own;
-  const Rigidbody* body = collider.attachedRigidbody();
-  return body ? body->getComponent<VehicleController>() : nullptr;
-}
-
 }  // namespace
 
 void DestinationManager::reflect(TypeBuilder<DestinationManager>& t) {
@@ -88,8 +80,7 @@ void levelEndPoint::onTriggerStay(Collider& other) {
   vehicle->setPlayerInput(false);
   TimeManager::isTimerPaused = true;
   if (auto* marker = getComponent<MeshRenderer>()) marker->setEnabled(false);
-  if (const auto* switcher = TruckSwitchManager::instance.get())
-    setShown(switcher->currentTruck, false);
+  if (GameObject* truck = currentVehicle()) truck->setActive(false);
   setShown(endScene, true);
   engine().destroy(gameObject());
 }

@@ -5,7 +5,7 @@
 #include "game/driving/game_manager.h"
 #include "game/driving/show_hide.h"
 #include "game/driving/trailer.h"
-#include "game/driving/truck_switch_manager.h"
+#include "game/driving/vehicle_lookup.h"
 
 namespace hs::game {
 
@@ -138,8 +138,7 @@ Routine ParkingManager::CheckTimeToFinisheD(int hold) {
 }
 
 void ParkingManager::findTruck() {
-  const auto* switcher = TruckSwitchManager::instance.get();
-  GameObject* truck = switcher ? switcher->currentTruck.get() : nullptr;
+  GameObject* truck = currentVehicle();
   Controller = truck ? truck->getComponent<VehicleController>() : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/show_hide.h"
-#include "game/driving/truck_switch_manager.h"
+#include "game/driving/vehicle_lookup.h"
 
 namespace hs::game {
 
@@ -57,9 +57,7 @@ Rigidbody* ZodeRedozJoint::towingBody() const {
   // The authored truck is one of six slots; when another slot was chosen it has
   // been destroyed, and the active vehicle tows instead of the world.
   const GameObject* truck = TruckEngine.get();
-  if (!truck)
-    if (const auto* switcher = TruckSwitchManager::instance.get())
-      truck = switcher->currentTruck.get();
+  if (!truck) truck = currentVehicle();
   return truck ? truck->getComponent<Rigidbody>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/truck_switch_manager.h"
+#include "game/driving/vehicle_lookup.h"
 #include "game/passengers/mission_helpers.h"
 #include "platform/minimap.h"
 

@@ -4,6 +4,7 @@
 #include "game/core/singleton.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/show_hide.h"
+#include "game/driving/vehicle_lookup.h"
 #include "game/passengers/mission_helpers.h"
 #include "game/passengers/passenger.h"
 #include "platform/minimap.h"

@@ -2,20 +2,7 @@
 
 #include <charconv>
 
-#include "game/driving/truck_switch_manager.h"
-
 namespace hs::game {
-
-VehicleController* vehicleOf(const Collider& collider) {
-  if (auto* own = collider.gameObject().getComponent<VehicleController>()) return own;
-  const Rigidbody* body = collider.attachedRigidbody();
-  return body ? body->getComponent<VehicleController>() : nullptr;
-}
-
-GameObject* currentVehicle() {
-  const auto* switcher = TruckSwitchManager::instance.get();
-  return switcher ? switcher->currentTruck.get() : nullptr;
-}
 
 GameObject* childAt(const GameObject* parent, int index) {
   if (!parent || index < 0) return nullptr;

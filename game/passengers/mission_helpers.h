@@ -4,15 +4,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/vehicle.h"
 
 namespace hs::game {
-
-// The vehicle controller on the collider's object, or on the body it moves with.
-VehicleController* vehicleOf(const Collider& collider);
-
-// The player's current vehicle (TruckSwitchManager.instance.currentTruck), or nullptr.
-GameObject* currentVehicle();
 
 // Child `index` of `parent`; nullptr when either is missing or the index is out of range.
 GameObject* childAt(const GameObject* parent, int index);

@@ -1,6 +1,7 @@
 #include "game/passengers/passenger.h"
 
 #include "game/core/checked.h"
+#include "game/driving/vehicle_lookup.h"
 #include "game/passengers/bus_stop.h"
 #include "game/passengers/mission_helpers.h"
 

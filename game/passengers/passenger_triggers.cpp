@@ -1,7 +1,7 @@
 #include "game/passengers/passenger_triggers.h"
 
+#include "game/driving/vehicle_lookup.h"
 #include "game/passengers/bus_stop.h"
-#include "game/passengers/mission_helpers.h"
 #include "game/passengers/passenger.h"
 
 namespace hs::game {

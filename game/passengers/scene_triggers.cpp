@@ -6,7 +6,7 @@
 #include "game/driving/player_position_manager.h"
 #include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
-#include "game/driving/truck_switch_manager.h"
+#include "game/driving/vehicle_lookup.h"
 #include "game/passengers/traffic_ai.h"
 #include "platform/vehicle.h"
 
@@ -122,8 +122,7 @@ void offAction::ActionOff() {
   TimeManager::isTimerPaused = false;
   setShown(vehicleCamera, true);
   setShown(actionCamera, false);
-  const auto* switcher = TruckSwitchManager::instance.get();
-  const GameObject* truck = switcher ? switcher->currentTruck.get() : nullptr;
+  const GameObject* truck = currentVehicle();
   if (auto* vehicle = truck ? truck->getComponent<VehicleController>() : nullptr)
     vehicle->setPlayerInput(true);
   gameObject().setActive(false);
