@@ -48,7 +48,7 @@ int runCommandLine(int argc, char** argv) {
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
     app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
     app->add_flag("--demo", play.demo, "Autoplay: the game plays itself");
-    app->add_option("--frames", play.frames, "Headless frames to run")->check(CLI::NonNegativeNumber);
+    app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")->check(CLI::NonNegativeNumber);
     app->add_option("--scene", play.scene, "Start in this scene of the build list");
     app->add_option("--frame-time", play.frameTime, "Headless frame length in seconds")
         ->check(CLI::Range(0.0001f, 1.0f));
