@@ -5,7 +5,7 @@
 #include "game/commando/enemy_counter.h"
 #include "game/commando/timer.h"
 #include "game/core/keys.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

@@ -3,7 +3,7 @@
 #include "game/commando/player_position_holdar.h"
 #include "game/commando/type_writter.h"
 #include "game/core/keys.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

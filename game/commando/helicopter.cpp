@@ -2,7 +2,7 @@
 
 #include "game/commando/enemy_counter.h"
 #include "game/commando/game_play_notification_controller.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 #include "game/visuals/spinners.h"
 
 namespace hs::game {

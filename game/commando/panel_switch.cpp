@@ -1,6 +1,6 @@
 #include "game/commando/panel_switch.h"
 
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

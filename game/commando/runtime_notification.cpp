@@ -1,7 +1,7 @@
 #include "game/commando/runtime_notification.h"
 
 #include "game/commando/game_play_notification_controller.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

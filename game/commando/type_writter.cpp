@@ -1,9 +1,9 @@
 #include "game/commando/type_writter.h"
 
 #include "game/core/checked.h"
+#include "game/core/show_hide.h"
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
-#include "game/frontend/ui_helpers.h"
 
 namespace hs::game {
 

@@ -1,7 +1,7 @@
 #include "game/driving/destination.h"
 
+#include "game/core/show_hide.h"
 #include "game/driving/game_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/vehicle_lookup.h"
 

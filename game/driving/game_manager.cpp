@@ -4,8 +4,8 @@
 #include "game/ads/game_engine.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/driving/player_position_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
 #include "game/passengers/scene_triggers.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/show_hide.h"
 #include "game/driving/game_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/trailer.h"
 #include "game/driving/vehicle_lookup.h"
 

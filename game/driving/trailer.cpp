@@ -2,9 +2,9 @@
 
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/vehicle_lookup.h"
 
 namespace hs::game {

@@ -1,8 +1,8 @@
 #include "game/driving/truck_switch_manager.h"
 
 #include "game/core/checked.h"
+#include "game/core/show_hide.h"
 #include "game/driving/level_almanac.h"
-#include "game/driving/show_hide.h"
 
 namespace hs::game {
 

@@ -1,5 +1,6 @@
 #include "game/frontend/connectionavailabilty_modified.h"
 
+#include "game/core/show_hide.h"
 #include "game/frontend/game_links.h"
 
 namespace hs::game {
@@ -14,12 +15,12 @@ bool ConnectionavailabiltyModified::InternetConectionAvailable() {
 
 void ConnectionavailabiltyModified::ShowNonetworkPanel() {
   engine().time().setTimeScale(0);
-  if (auto* panel = NonetworkPanel.get()) panel->setActive(true);
+  setShown(NonetworkPanel, true);
 }
 
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
   engine().time().setTimeScale(1);
-  if (auto* panel = NonetworkPanel.get()) panel->setActive(false);
+  setShown(NonetworkPanel, false);
   closeInsufficientAmountPanel();
 }
 

@@ -1,8 +1,8 @@
 #include "game/frontend/in_app_coins.h"
 
+#include "game/core/show_hide.h"
 #include "game/frontend/float_text.h"
 #include "game/frontend/store_controller.h"
-#include "game/frontend/ui_helpers.h"
 
 namespace hs::game {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/checked.h"
 #include "game/core/keys.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

@@ -4,6 +4,7 @@
 
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/game_links.h"
 #include "game/frontend/ui_helpers.h"
 

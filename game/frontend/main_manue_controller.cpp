@@ -1,8 +1,8 @@
 #include "game/frontend/main_manue_controller.h"
 
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/connectionavailabilty_modified.h"
-#include "game/frontend/ui_helpers.h"
 
 namespace hs::game {
 

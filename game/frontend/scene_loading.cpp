@@ -1,7 +1,7 @@
 #include "game/frontend/scene_loading.h"
 
+#include "game/core/show_hide.h"
 #include "game/frontend/game_links.h"
-#include "game/frontend/ui_helpers.h"
 
 namespace hs::game {
 

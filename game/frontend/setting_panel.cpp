@@ -1,7 +1,7 @@
 #include "game/frontend/setting_panel.h"
 
 #include "game/core/keys.h"
-#include "game/frontend/ui_helpers.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 

@@ -1,6 +1,7 @@
 #include "game/frontend/socail_manager.h"
 
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/game_links.h"
 #include "game/frontend/ui_helpers.h"
 

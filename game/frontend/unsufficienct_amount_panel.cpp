@@ -2,9 +2,9 @@
 
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/connectionavailabilty_modified.h"
 #include "game/frontend/connectivity_calls.h"
-#include "game/frontend/ui_helpers.h"
 
 namespace hs::game {
 

@@ -2,9 +2,9 @@
 
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/float_text.h"
 #include "game/frontend/store_controller.h"
-#include "game/frontend/ui_helpers.h"
 #include "game/frontend/unsufficienct_amount_panel.h"
 
 namespace hs::game {

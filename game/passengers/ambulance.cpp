@@ -1,6 +1,6 @@
 #include "game/passengers/ambulance.h"
 
-#include "game/driving/show_hide.h"
+#include "game/core/show_hide.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/truck_switch_manager.h"
 #include "game/driving/vehicle_lookup.h"

@@ -1,9 +1,9 @@
 #include "game/passengers/bus_stop.h"
 
 #include "game/core/checked.h"
+#include "game/core/show_hide.h"
 #include "game/core/singleton.h"
 #include "game/driving/game_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/vehicle_lookup.h"
 #include "game/passengers/mission_helpers.h"
 #include "game/passengers/passenger.h"

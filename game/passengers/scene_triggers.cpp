@@ -1,10 +1,10 @@
 #include "game/passengers/scene_triggers.h"
 
 #include "game/core/checked.h"
+#include "game/core/show_hide.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
-#include "game/driving/show_hide.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/vehicle_lookup.h"
 #include "game/passengers/traffic_ai.h"
