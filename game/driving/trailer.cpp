@@ -42,15 +42,18 @@ void ZodeRedozJoint::hitch() {
     towed->transform().setPosition(trailerPoint->transform().position());
     towed->transform().setRotation(trailerPoint->transform().rotation());
   }
-  if (auto* joint =
-          _ConfigurableJoint ? _ConfigurableJoint->getComponent<ConfigurableJoint>() : nullptr)
-    joint->connectedBody = towingBody();
+  if (auto* joint = trailerJoint()) joint->connectedBody = towingBody();
   if (auto* towed = parent.get()) {
     towed->attached = true;
     towed->setCamera();
   }
   attached = true;
   if (auto* guide = arrow.get()) engine().destroy(*guide);
+}
+
+ConfigurableJoint* ZodeRedozJoint::trailerJoint() const {
+  const GameObject* holder = _ConfigurableJoint.get();
+  return holder ? holder->getComponent<ConfigurableJoint>() : nullptr;
 }
 
 Rigidbody* ZodeRedozJoint::towingBody() const {

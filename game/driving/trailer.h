@@ -18,8 +18,7 @@ class ZodeRedozJoint : public Component {
  public:
   // The last hitch that woke; empty once its scene has ended.
   static inline Ref<ZodeRedozJoint> instance;
-  // The object carrying the trailer's ConfigurableJoint (a typed reference to the
-  // joint does not compile: its `anchor` field hides the one a reference needs).
+  // The object carrying the trailer's ConfigurableJoint; the scenes name the object.
   Ref<GameObject> _ConfigurableJoint;
   Ref<GameObject> TruckEngine;
   Ref<trailerAttached> parent;
@@ -38,6 +37,8 @@ class ZodeRedozJoint : public Component {
   void hitch();
 
  private:
+  // The ConfigurableJoint on the _ConfigurableJoint object, or nullptr.
+  ConfigurableJoint* trailerJoint() const;
   // TruckEngine's body, or the active vehicle's when TruckEngine is gone.
   Rigidbody* towingBody() const;
 };
