@@ -38,9 +38,10 @@ void ZodeRedozJoint::onTriggerEnter(Collider& other) {
 
 void ZodeRedozJoint::hitch() {
   setShown(boundary, false);
-  if (auto* towed = trailer.get(); towed && trailerPoint) {
-    towed->transform().setPosition(trailerPoint->transform().position());
-    towed->transform().setRotation(trailerPoint->transform().rotation());
+  const GameObject* pose = trailerPoint.get();
+  if (auto* towed = trailer.get(); towed && pose) {
+    towed->transform().setPosition(pose->transform().position());
+    towed->transform().setRotation(pose->transform().rotation());
   }
   if (auto* joint = trailerJoint()) joint->connectedBody = towingBody();
   if (auto* towed = parent.get()) {

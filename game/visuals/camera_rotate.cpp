@@ -65,7 +65,6 @@ void CameraRotate::Init() {
     targetObject = created;
   }
   currentDistance = desiredDistance = averageDistance;
-  position = camera.position();
   rotation = currentRotation = desiredRotation = camera.rotation();
   xDeg = angleBetween(Vec3::right(), camera.right());
   yDeg = angleBetween(Vec3::up(), camera.up());
