@@ -4,6 +4,7 @@
 #include "game/commando/game_play_ui_controller.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
+#include "game/core/show_hide.h"
 #include "game/frontend/store_controller.h"
 
 namespace hs::game {
@@ -36,8 +37,7 @@ void EnemyCounter::start() {
 }
 
 void EnemyCounter::update() {
-  if (auto* label = TotalEnemiesText.get())
-    label->text = std::to_string(EnemiesLeft) + " / " + std::to_string(TotalEnemies);
+  setLabel(TotalEnemiesText, std::to_string(EnemiesLeft) + " / " + std::to_string(TotalEnemies));
 }
 
 void EnemyCounter::checkData(std::vector<std::string>& problems) const {

@@ -5,6 +5,7 @@
 
 #include "game/commando/enemy_counter.h"
 #include "game/commando/game_play_ui_controller.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 
@@ -72,7 +73,7 @@ void Timer::timeRanOut() {
 Routine Timer::showTime() {
   while (!stop) {
     co_await waitSeconds(kLabelRefreshSeconds);
-    if (auto* label = _TimerLabel.get()) label->text = clockText(minutes, seconds);
+    setLabel(_TimerLabel, clockText(minutes, seconds));
   }
 }
 
