@@ -21,10 +21,8 @@ void setSelectedTruck(int slot) {
   TruckSwitchManager::SELECTED_TRUCK = slot;
 }
 
-void showStartAppSplash() {
-  // The call carries no engine; the persistent mediation object lives in it.
-  if (auto* mediation = AdManager::Instance.get())
-    ads::startapp::instance(mediation->engine()).showSplash();
+void showStartAppSplash(Engine& engine) {
+  ads::startapp::instance(engine).showSplash();
 }
 
 void showSceneBanner() {

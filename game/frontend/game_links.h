@@ -13,7 +13,7 @@ void setDrivingLevel(int level);
 // The vehicle slot that the gameplay scene will place.
 void setSelectedTruck(int slot);
 // The StartApp splash advertisement with the default configuration.
-void showStartAppSplash();
+void showStartAppSplash(Engine& engine);
 // The ad hub's banner for the scene now loaded.
 void showSceneBanner();
 // Closes the weapon store's insufficient-amount panel when one is registered.

@@ -26,7 +26,7 @@ void SocailManager::reflect(TypeBuilder<SocailManager>& t) {
 void SocailManager::start() {
   engine().time().setTimeScale(1);
   setShown(exitPanal, false);
-  showStartAppSplash();
+  showStartAppSplash(engine());
 }
 
 void SocailManager::update() {
