@@ -1,4 +1,5 @@
 #include "game/ads/facebook_ads.h"
+#include "game/ads/facebook_handlers.h"
 
 namespace hs::game {
 
@@ -77,26 +78,9 @@ void FacebookADS::LoadInterstitial() {
 }
 
 void FacebookADS::attachInterstitialHandlers(ads::fb::InterstitialAd& ad) {
-  ad.InterstitialAdDidLoad = [this] {
-    log("Interstitial ad loaded.");
-    isLoaded = true;
-    didClose = false;
-  };
-  ad.InterstitialAdDidFailWithError = [this](const std::string& error) {
-    log("Interstitial ad failed to load with error: " + error);
-  };
-  ad.InterstitialAdWillLogImpression = [this] { log("Interstitial ad logged impression."); };
-  ad.InterstitialAdDidClick = [this] { log("Interstitial ad clicked."); };
-  ad.InterstitialAdDidClose = [this, ad = &ad] {
-    log("Interstitial ad did close.");
-    didClose = true;
-    interstitials_.release(interstitialAd, ad);
-  };
-  ad.interstitialAdActivityDestroyed = [this] {
-    if (didClose) return;
-    log("Interstitial activity destroyed without being closed first.");
-    log("Game should resume.");
-  };
+  attachFacebookInterstitialHandlers(engine(), ad, {isLoaded, didClose, false, [this, ad = &ad] {
+                                                      interstitials_.release(interstitialAd, ad);
+                                                    }});
 }
 
 void FacebookADS::LoadRewardedVideo() {
@@ -108,30 +92,10 @@ void FacebookADS::LoadRewardedVideo() {
 }
 
 void FacebookADS::attachRewardedHandlers(ads::fb::RewardedVideoAd& ad) {
-  ad.RewardedVideoAdDidLoad = [this] {
-    log("RewardedVideo ad loaded.");
-    isLoadedrewarded = true;
-    didCloserewarded = false;
-  };
-  ad.RewardedVideoAdDidFailWithError = [this](const std::string& error) {
-    log("RewardedVideo ad failed to load with error: " + error);
-  };
-  ad.RewardedVideoAdWillLogImpression = [this] { log("RewardedVideo ad logged impression."); };
-  ad.RewardedVideoAdDidClick = [this] { log("RewardedVideo ad clicked."); };
-  ad.RewardedVideoAdDidSucceed = [this] { log("Rewarded video ad validated by server"); };
-  ad.RewardedVideoAdDidFail = [this] {
-    log("Rewarded video ad not validated, or no response from server");
-  };
-  ad.RewardedVideoAdDidClose = [this, ad = &ad] {
-    log("Rewarded video ad did close.");
-    didCloserewarded = true;
-    rewardedVideos_.release(rewardedVideoAd, ad);
-  };
-  ad.rewardedVideoAdActivityDestroyed = [this] {
-    if (didCloserewarded) return;
-    log("Rewarded video activity destroyed without being closed first.");
-    log("Game should resume. User should not get a reward.");
-  };
+  attachFacebookRewardedHandlers(engine(), ad,
+                                 {isLoadedrewarded, didCloserewarded, false, [this, ad = &ad] {
+                                    rewardedVideos_.release(rewardedVideoAd, ad);
+                                  }});
 }
 
 void FacebookADS::ShowInterstitial() {

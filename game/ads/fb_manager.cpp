@@ -1,4 +1,5 @@
 #include "game/ads/fb_manager.h"
+#include "game/ads/facebook_handlers.h"
 
 #include <ctime>
 
@@ -93,27 +94,9 @@ void FBManager::LoadInterstitial() {
 }
 
 void FBManager::attachInterstitialHandlers(ads::fb::InterstitialAd& ad) {
-  ad.InterstitialAdDidLoad = [this] {
-    log("Interstitial ad loaded.");
-    isLoaded = true;
-    didClose = false;
-  };
-  ad.InterstitialAdDidFailWithError = [this](const std::string& error) {
-    log("Interstitial ad failed to load with error: " + error);
-    isLoaded = false;
-  };
-  ad.InterstitialAdWillLogImpression = [this] { log("Interstitial ad logged impression."); };
-  ad.InterstitialAdDidClick = [this] { log("Interstitial ad clicked."); };
-  ad.InterstitialAdDidClose = [this, ad = &ad] {
-    log("Interstitial ad did close.");
-    didClose = true;
-    interstitials_.release(interstitialAd, ad);
-  };
-  ad.interstitialAdActivityDestroyed = [this] {
-    if (didClose) return;
-    log("Interstitial activity destroyed without being closed first.");
-    log("Game should resume.");
-  };
+  attachFacebookInterstitialHandlers(engine(), ad, {isLoaded, didClose, true, [this, ad = &ad] {
+                                                      interstitials_.release(interstitialAd, ad);
+                                                    }});
 }
 
 void FBManager::LoadRewardedVideo() {
@@ -126,31 +109,10 @@ void FBManager::LoadRewardedVideo() {
 }
 
 void FBManager::attachRewardedHandlers(ads::fb::RewardedVideoAd& ad) {
-  ad.RewardedVideoAdDidLoad = [this] {
-    log("RewardedVideo ad loaded.");
-    isLoadedRewarded = true;
-    didCloseRewarded = false;
-  };
-  ad.RewardedVideoAdDidFailWithError = [this](const std::string& error) {
-    log("RewardedVideo ad failed to load with error: " + error);
-    isLoadedRewarded = false;
-  };
-  ad.RewardedVideoAdWillLogImpression = [this] { log("RewardedVideo ad logged impression."); };
-  ad.RewardedVideoAdDidClick = [this] { log("RewardedVideo ad clicked."); };
-  ad.RewardedVideoAdDidSucceed = [this] { log("Rewarded video ad validated by server"); };
-  ad.RewardedVideoAdDidFail = [this] {
-    log("Rewarded video ad not validated, or no response from server");
-  };
-  ad.RewardedVideoAdDidClose = [this, ad = &ad] {
-    log("Rewarded video ad did close.");
-    didCloseRewarded = true;
-    rewardedVideos_.release(rewardedVideoAd, ad);
-  };
-  ad.rewardedVideoAdActivityDestroyed = [this] {
-    if (didCloseRewarded) return;
-    log("Rewarded video activity destroyed without being closed first.");
-    log("Game should resume. User should not get a reward.");
-  };
+  attachFacebookRewardedHandlers(engine(), ad,
+                                 {isLoadedRewarded, didCloseRewarded, true, [this, ad = &ad] {
+                                    rewardedVideos_.release(rewardedVideoAd, ad);
+                                  }});
 }
 
 bool FBManager::ShowInterstitial() {
