@@ -232,7 +232,7 @@ void AdManager::initializeAdmobBanner() {
   if (initAdmobBanner) return;
   const int size = static_cast<int>(admobBannerSize);
   if (size >= 0 && size <= static_cast<int>(BannerSize::SmartBanner))
-    adMob->RequestBanner(admobBannerID, static_cast<ads::admob::AdSize>(size), admobBannerPosition);
+    adMob->RequestBanner(admobBannerID, admobBannerSize, admobBannerPosition);
   initAdmobBanner = true;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/engine.h"
 
 namespace hs::game {
@@ -40,21 +41,7 @@ inline std::span<const EnumEntry> enumEntries(AdNetwork) {
 std::string adNetworkName(AdNetwork network);
 
 // Selects AdMob's standard banner size of the same name.
-enum class BannerSize : std::int32_t {
-  Banner = 0,
-  MediumRectangle = 1,
-  IABBanner = 2,
-  Leaderboard = 3,
-  SmartBanner = 4,
-};
-inline std::span<const EnumEntry> enumEntries(BannerSize) {
-  static constexpr std::array<EnumEntry, 5> kEntries{{{"Banner", 0},
-                                                      {"MediumRectangle", 1},
-                                                      {"IABBanner", 2},
-                                                      {"Leaderboard", 3},
-                                                      {"SmartBanner", 4}}};
-  return kEntries;
-}
+using BannerSize = ads::admob::AdSize;
 
 // One ad event's rotation: the steps shown in turn, a failover tried once
 // when a step shows nothing, and whether the run's first request is swallowed.
