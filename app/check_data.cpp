@@ -23,7 +23,8 @@ void collectProblems(const GameObject& object, std::vector<std::string>& problem
                          (component->type() ? component->type()->name : std::string("component")) +
                          ": " + problem);
   }
-  for (const auto& child : object.children()) collectProblems(*child, problems);
+  for (const auto& child : object.children())
+    collectProblems(*child, problems);
 }
 
 bool isWarning(const std::string& problem) {
@@ -34,8 +35,8 @@ bool isWarning(const std::string& problem) {
 
 int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err) {
   registerAllTypes();
-  std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("haulstrike-check-data-" + std::to_string(::getpid()));
+  std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+                                  ("haulstrike-check-data-" + std::to_string(::getpid()));
   int status = 0;
   try {
     Engine engine(EngineConfig{.assetsDir = assetsDir, .dataDir = scratch});
@@ -44,7 +45,8 @@ int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std:
     for (const SceneInfo& info : engine.scenes().buildList()) {
       std::unique_ptr<Scene> scene = engine.scenes().build(info);
       std::vector<std::string> problems;
-      for (const auto& root : scene->roots()) collectProblems(*root, problems);
+      for (const auto& root : scene->roots())
+        collectProblems(*root, problems);
       for (const std::string& problem : problems) {
         if (!isWarning(problem)) throw DataError(info.path + ": " + problem);
         out << "check-data: " << info.path << ": " << problem << "\n";

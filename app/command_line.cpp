@@ -48,7 +48,8 @@ int runCommandLine(int argc, char** argv) {
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
     app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
     app->add_flag("--demo", play.demo, "Autoplay: the game plays itself");
-    app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")->check(CLI::NonNegativeNumber);
+    app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")
+        ->check(CLI::NonNegativeNumber);
     app->add_option("--scene", play.scene, "Start in this scene of the build list");
     app->add_option("--frame-time", play.frameTime, "Headless frame length in seconds")
         ->check(CLI::Range(0.0001f, 1.0f));
@@ -71,7 +72,8 @@ int runCommandLine(int argc, char** argv) {
   auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
 
   std::vector<std::string> prefsArgs;
-  auto* prefsCommand = cli.add_subcommand("prefs", "Inspect the saved-settings store: get|set|dump");
+  auto* prefsCommand =
+      cli.add_subcommand("prefs", "Inspect the saved-settings store: get|set|dump");
   prefsCommand->allow_extras();
   prefsCommand->prefix_command();
 
@@ -82,10 +84,10 @@ int runCommandLine(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
-  std::filesystem::path assets = assetsDir.empty() ? defaultAssets() : std::filesystem::path(assetsDir);
-  std::filesystem::path data =
-      resolveDataDirectory(dataDir.empty() ? std::nullopt
-                                           : std::optional<std::filesystem::path>(dataDir));
+  std::filesystem::path assets =
+      assetsDir.empty() ? defaultAssets() : std::filesystem::path(assetsDir);
+  std::filesystem::path data = resolveDataDirectory(
+      dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
   if (*scenarioCommand) {
     scenario.assetsDir = assets;
     return runScenarioFiles(scenarioFiles, scenario, std::cout);

@@ -20,6 +20,8 @@ void Demo::step() {
   }
 }
 
-void Demo::report() const { out_ << "demo: pressed " << presses_.size() << " buttons\n"; }
+void Demo::report() const {
+  out_ << "demo: pressed " << presses_.size() << " buttons\n";
+}
 
 }  // namespace hs::app

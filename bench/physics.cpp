@@ -183,8 +183,8 @@ struct BareWorld {
     vehicle = std::make_unique<btRaycastVehicle>(tuning, &truck, raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);
     for (WheelPlacement placement : kWheels) {
-      btWheelInfo& wheel = vehicle->addWheel({placement.x, -0.5f, placement.z}, {0, -1, 0}, {-1, 0, 0}, 0.3f,
-                                             0.5f, tuning, placement.z > 0);
+      btWheelInfo& wheel = vehicle->addWheel({placement.x, -0.5f, placement.z}, {0, -1, 0},
+                                             {-1, 0, 0}, 0.3f, 0.5f, tuning, placement.z > 0);
       wheel.m_suspensionStiffness = 30;
       wheel.m_maxSuspensionForce = 1e6f;
       wheel.m_frictionSlip = 2;

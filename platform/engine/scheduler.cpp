@@ -33,13 +33,11 @@ bool Scheduler::isInvoking(const Component& owner, std::string_view operation) c
   });
 }
 
-RoutineHandle Scheduler::start(Component& owner, Routine routine, double now,
-                                std::uint64_t frame) {
+RoutineHandle Scheduler::start(Component& owner, Routine routine, double now, std::uint64_t frame) {
   auto handle = routine.release();
   if (!handle) return {};
   auto status = handle.promise().status;
-  routines_.push_back(
-      RunningRoutine{Ref<Component>(owner), &owner, handle, status, frame, false});
+  routines_.push_back(RunningRoutine{Ref<Component>(owner), &owner, handle, status, frame, false});
   // A routine runs synchronously up to its first wait.
   resume(routines_.size() - 1, now, frame);
   if (!running_) sweep();

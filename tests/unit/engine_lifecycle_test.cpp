@@ -206,7 +206,8 @@ TEST_F(LifecycleTest, SceneSwitchEndsEverythingNotKeptAcrossLoads) {
 TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   writeFile("build.json", R"({"scenes": [{"name": "next", "path": "next.json"}]})");
   std::string objects;
-  for (int i = 0; i < 600; ++i) objects += std::string(i ? "," : "") + R"({"name": "o"})";
+  for (int i = 0; i < 600; ++i)
+    objects += std::string(i ? "," : "") + R"({"name": "o"})";
   writeFile("next.json", R"({"objects": [)" + objects + "]}");
   engine_->scenes().loadBuildList();
   auto op = engine_->scenes().loadSceneAsync("next");

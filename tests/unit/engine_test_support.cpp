@@ -26,7 +26,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::run(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->frame();
+  for (int i = 0; i < frames; ++i)
+    engine_->frame();
 }
 
 std::filesystem::path EngineTest::writeFile(const std::string& name, const std::string& text) {

@@ -41,7 +41,10 @@ class Recorder : public Component {
   void update() override { note("update"); }
   void onDisable() override { note("onDisable"); }
   void onDestroy() override { note("onDestroy"); }
-  void ping() { ++calls; note("ping"); }
+  void ping() {
+    ++calls;
+    note("ping");
+  }
   void add(int amount) { value += amount; }
 
   static void reflect(TypeBuilder<Recorder>& t) {
