@@ -8,16 +8,12 @@
 #include "app/prefs_command.h"
 #include "app/scenario/runner.h"
 #include "platform/ads/simulation.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/store.h"
 
 namespace hs::app {
 
 namespace {
-
-std::filesystem::path defaultAssets() {
-  if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
-  return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
-}
 
 // Rejects a --ad value that the ad simulation would not accept.
 CLI::Validator adSettingValidator() {
@@ -85,7 +81,7 @@ int runCommandLine(int argc, char** argv) {
   }
 
   std::filesystem::path assets =
-      assetsDir.empty() ? defaultAssets() : std::filesystem::path(assetsDir);
+      assetsDir.empty() ? defaultAssetsDirectory() : std::filesystem::path(assetsDir);
   std::filesystem::path data = resolveDataDirectory(
       dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
   if (*scenarioCommand) {

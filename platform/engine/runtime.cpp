@@ -11,11 +11,6 @@ namespace hs {
 
 namespace {
 
-std::filesystem::path defaultAssetsDir() {
-  if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
-  return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
-}
-
 // Resolves references of a copied tree: objects inside the original map to
 // their copies, anything else stays what it was.
 class CloneResolver : public RefResolver {
@@ -35,10 +30,15 @@ class CloneResolver : public RefResolver {
 
 }  // namespace
 
+std::filesystem::path defaultAssetsDirectory() {
+  if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
+  return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
+}
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       store_(Store::open(config_.dataDir.empty() ? resolveDataDirectory({}) : config_.dataDir)),
-      assets_(config_.assetsDir.empty() ? defaultAssetsDir() : config_.assetsDir),
+      assets_(config_.assetsDir.empty() ? defaultAssetsDirectory() : config_.assetsDir),
       physics_(std::make_unique<Physics>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)),
       scheduler_(std::make_unique<Scheduler>()) {

@@ -27,6 +27,10 @@ namespace hs {
 
 class Scheduler;
 
+// ./assets when the working directory holds the game's assets, else the
+// source tree's assets directory.
+std::filesystem::path defaultAssetsDirectory();
+
 struct EngineConfig {
   // assets/ of the game; empty: the source tree's assets directory.
   std::filesystem::path assetsDir;
