@@ -16,13 +16,18 @@ class Demo {
  public:
   Demo(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
-  // Called before every frame: every second of game play one pressable button
-  // of the current screen is pressed (chosen by the seeded random source).
+  // Called before every frame: every second one pressable button of the
+  // current screen is pressed (chosen by the seeded random source, preferring
+  // buttons that lead on over those that lead back), and the player's vehicle,
+  // when there is one, is driven forward with a gentle weave.
   void step();
   void report() const;
 
  private:
   static constexpr int kFramesPerAction = 60;
+
+  void pressAButton();
+  void drive();
 
   Engine& engine_;
   std::ostream& out_;

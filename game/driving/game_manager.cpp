@@ -121,6 +121,10 @@ void GameManager::resumeGame() {
 }
 
 void GameManager::restartGame() {
+  // Restart is offered on frozen panels (pause, time's up, failed, complete);
+  // the loading scene runs on game time, so the freeze ends here, as it does
+  // for nextLevel.
+  engine().time().setTimeScale(1);
   engine().scenes().loadScene(kLoadingScene);
 }
 
