@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libbullet-dev libfmt-dev libcli11-dev
-  libsdl2-dev libimgui-dev libepoxy-dev
+  libsdl2-dev libimgui-dev libepoxy-dev libstb-dev
 )
 
 missing=()

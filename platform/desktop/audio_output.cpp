@@ -81,15 +81,14 @@ const AudioOutput::Decoded& AudioOutput::decoded(AudioClip& clip) {
   return entry;
 }
 
-void AudioOutput::add(const AudioSource& source, double startSeconds, float gain,
+void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gain,
                       std::vector<float>& out) {
-  AudioClip& clip = *source.clip;
   if (clip.duration <= 0) return;
   const Decoded* samples = clip.frequency > 0 ? nullptr : &decoded(clip);
   std::size_t frames = out.size() / kOutputChannels;
   for (std::size_t i = 0; i < frames; ++i) {
     double t = startSeconds + static_cast<double>(i) / rate_;
-    if (source.loop)
+    if (loop)
       t = std::fmod(t, static_cast<double>(clip.duration));
     else if (t >= clip.duration)
       break;
@@ -108,6 +107,15 @@ void AudioOutput::add(const AudioSource& source, double startSeconds, float gain
   }
 }
 
+void AudioOutput::addSource(const AudioSource& source, double queued, float master,
+                            std::vector<float>& out) {
+  if (source.isPlaying())
+    add(*source.clip, source.loop, source.playbackTime() + queued, source.volume() * master, out);
+  double now = source.engine().time().unscaledTime();
+  for (const AudioSource::OneShot& shot : source.oneShots())
+    if (shot.clip) add(*shot.clip, false, now - shot.startedAt + queued, shot.volume * master, out);
+}
+
 void AudioOutput::mix(Engine& engine) {
   if (!device_) return;
   double queued = static_cast<double>(SDL_GetQueuedAudioSize(device_)) /
@@ -118,8 +126,7 @@ void AudioOutput::mix(Engine& engine) {
   float master = engine.audio().listenerVolume();
   if (master > 0)
     for (const AudioSource* source : engine.findObjectsOfType<AudioSource>())
-      if (source->isLive() && !source->mute && source->isPlaying())
-        add(*source, source->playbackTime() + queued, source->volume() * master, out);
+      if (source->isLive() && !source->mute) addSource(*source, queued, master, out);
   for (float& sample : out)
     sample = std::clamp(sample, -1.0f, 1.0f);
   SDL_QueueAudio(device_, out.data(), static_cast<Uint32>(out.size() * sizeof(float)));

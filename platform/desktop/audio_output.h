@@ -1,5 +1,5 @@
-// Sound on the desktop: mixes the playing AudioSources (WAV clips and tones)
-// into an SDL audio queue kept a few frames ahead of the game, at each
+// Sound on the desktop: mixes the playing AudioSources and their one-shots
+// (WAV clips and tones) into an SDL audio queue kept a few frames ahead of the game, at each
 // source's volume times the listener's master volume.
 #pragma once
 
@@ -31,7 +31,10 @@ class AudioOutput {
     std::vector<float> left, right;
   };
   const Decoded& decoded(AudioClip& clip);
-  void add(const AudioSource& source, double startSeconds, float gain, std::vector<float>& out);
+  // Adds `clip` from `startSeconds` on at `gain` to the interleaved `out`.
+  void add(AudioClip& clip, bool loop, double startSeconds, float gain, std::vector<float>& out);
+  // A source's clip and its one-shots, `queued` seconds ahead of the game.
+  void addSource(const AudioSource& source, double queued, float master, std::vector<float>& out);
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 44100;

@@ -154,7 +154,8 @@ std::optional<std::filesystem::path> screenshotFile() {
 // then runs what the UI's clicks asked for.
 class Frame {
  public:
-  Frame(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+  Frame(Engine& engine, Window& window, std::ostream& err)
+      : engine_(engine), window_(window), textures_(engine.assets(), err), renderer_(textures_) {}
 
   void draw() {
     auto [width, height] = window_.drawableSize();
@@ -167,7 +168,7 @@ class Frame {
     io.FontGlobalScale = desktop::kWidgetFontSize * points.scale / window_.font()->FontSize;
     ImGui::NewFrame();
     desktop::UiActions actions;
-    desktop::drawUi(engine_, points, window_.font(), actions);
+    desktop::drawUi(engine_, points, window_.font(), textures_, actions);
     desktop::drawAds(engine_, points, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -183,6 +184,7 @@ class Frame {
  private:
   Engine& engine_;
   Window& window_;
+  desktop::TextureCache textures_;
   desktop::SceneRenderer renderer_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
 };
@@ -192,7 +194,7 @@ class Frame {
 int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
   try {
     Window window;
-    Frame frame(engine, window);
+    Frame frame(engine, window, err);
     desktop::InputFeed feed(engine.input());
     desktop::AudioOutput audio(err);
     engine.setDrawCallback([&] { frame.draw(); });

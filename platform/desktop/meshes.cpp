@@ -16,10 +16,25 @@ void addTriangle(std::vector<MeshVertex>& out, MeshVertex a, MeshVertex b, MeshV
   out.push_back(c);
 }
 
+// Seen from above: x to the right, z away from the viewer.
+Vec2 topDownUv(Vec3 position) {
+  return {position.x + 0.5f, 0.5f - position.z};
+}
+
+// A face of the box: the picture spans it whole. Sides keep the picture's top
+// up and run left to right as seen from outside; top and bottom map x-z.
+Vec2 boxFaceUv(Vec3 position, Vec3 normal) {
+  if (normal.y != 0) return topDownUv(position);
+  float across = normal.x != 0 ? position.z * normal.x : -position.x * normal.z;
+  return {across + 0.5f, 0.5f - position.y};
+}
+
 // A flat quad from four corners in order around its edge.
-void addQuad(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
-  addTriangle(out, {a, normal}, {b, normal}, {c, normal});
-  addTriangle(out, {a, normal}, {c, normal}, {d, normal});
+void addQuad(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal,
+             Vec2 (*uvOf)(Vec3, Vec3)) {
+  auto vertex = [&](Vec3 p) { return MeshVertex{p, normal, uvOf(p, normal)}; };
+  addTriangle(out, vertex(a), vertex(b), vertex(c));
+  addTriangle(out, vertex(a), vertex(c), vertex(d));
 }
 
 std::vector<MeshVertex> box() {
@@ -31,7 +46,7 @@ std::vector<MeshVertex> box() {
       Vec3 u = axes[(axis + 1) % 3] * 0.5f;
       Vec3 v = axes[(axis + 2) % 3] * 0.5f;
       Vec3 centre = n * 0.5f;
-      addQuad(out, centre - u - v, centre + u - v, centre + u + v, centre - u + v, n);
+      addQuad(out, centre - u - v, centre + u - v, centre + u + v, centre - u + v, n, boxFaceUv);
     }
   return out;
 }
@@ -40,43 +55,54 @@ Vec3 onCircle(float angle) {
   return {std::cos(angle), 0, std::sin(angle)};
 }
 
+// Segment i of a round shape starts at this fraction of the picture's width;
+// the last segment ends at 1, so the wrap has no seam running backwards.
+float aroundU(int segment) {
+  return static_cast<float>(segment) / kRoundSegments;
+}
+
 std::vector<MeshVertex> cylinder() {
   std::vector<MeshVertex> out;
-  const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0};
+  const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0}, up = Vec3::up();
+  auto cap = [](Vec3 p, Vec3 n) { return MeshVertex{p, n, topDownUv(p)}; };
   for (int i = 0; i < kRoundSegments; ++i) {
-    Vec3 a = onCircle(kTwoPi * i / kRoundSegments);
-    Vec3 b = onCircle(kTwoPi * (i + 1) / kRoundSegments);
+    Vec3 a = onCircle(kTwoPi * aroundU(i));
+    Vec3 b = onCircle(kTwoPi * aroundU(i + 1));
     Vec3 ra = a * 0.5f, rb = b * 0.5f;
-    addTriangle(out, {bottom + ra, a}, {top + ra, a}, {top + rb, b});
-    addTriangle(out, {bottom + ra, a}, {top + rb, b}, {bottom + rb, b});
-    addTriangle(out, {top, Vec3::up()}, {top + rb, Vec3::up()}, {top + ra, Vec3::up()});
-    addTriangle(out, {bottom, -Vec3::up()}, {bottom + ra, -Vec3::up()}, {bottom + rb, -Vec3::up()});
+    float ua = aroundU(i), ub = aroundU(i + 1);
+    addTriangle(out, {bottom + ra, a, {ua, 1}}, {top + ra, a, {ua, 0}}, {top + rb, b, {ub, 0}});
+    addTriangle(out, {bottom + ra, a, {ua, 1}}, {top + rb, b, {ub, 0}}, {bottom + rb, b, {ub, 1}});
+    addTriangle(out, cap(top, up), cap(top + rb, up), cap(top + ra, up));
+    addTriangle(out, cap(bottom, -up), cap(bottom + ra, -up), cap(bottom + rb, -up));
   }
   return out;
 }
 
-Vec3 onSphere(int ring, int segment) {
+// A point of the unit sphere; rings run from the top pole (0) to the bottom one.
+MeshVertex onSphere(int ring, int segment) {
   float polar = std::numbers::pi_v<float> * ring / kSphereRings;
-  float azimuth = kTwoPi * segment / kRoundSegments;
-  return {std::sin(polar) * std::cos(azimuth), std::cos(polar),
-          std::sin(polar) * std::sin(azimuth)};
+  float azimuth = kTwoPi * aroundU(segment);
+  Vec3 direction{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                 std::sin(polar) * std::sin(azimuth)};
+  return {direction * 0.5f, direction, {aroundU(segment), static_cast<float>(ring) / kSphereRings}};
 }
 
 std::vector<MeshVertex> sphere() {
   std::vector<MeshVertex> out;
   for (int ring = 0; ring < kSphereRings; ++ring)
     for (int segment = 0; segment < kRoundSegments; ++segment) {
-      Vec3 a = onSphere(ring, segment), b = onSphere(ring + 1, segment);
-      Vec3 c = onSphere(ring + 1, segment + 1), d = onSphere(ring, segment + 1);
-      addTriangle(out, {a * 0.5f, a}, {b * 0.5f, b}, {c * 0.5f, c});
-      addTriangle(out, {a * 0.5f, a}, {c * 0.5f, c}, {d * 0.5f, d});
+      MeshVertex a = onSphere(ring, segment), b = onSphere(ring + 1, segment);
+      MeshVertex c = onSphere(ring + 1, segment + 1), d = onSphere(ring, segment + 1);
+      addTriangle(out, a, b, c);
+      addTriangle(out, a, c, d);
     }
   return out;
 }
 
 std::vector<MeshVertex> plane() {
   std::vector<MeshVertex> out;
-  addQuad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, Vec3::up());
+  addQuad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, Vec3::up(),
+          [](Vec3 p, Vec3) { return topDownUv(p); });
   return out;
 }
 

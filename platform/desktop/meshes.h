@@ -1,7 +1,13 @@
-// Unit meshes of the four renderer shapes as plain triangles with normals.
-// Each fits the unit cube centred on the origin, so a renderer's `size` scales
-// it to its extents: a box of size × size, a cylinder along y (diameter size.x
-// and size.z, height size.y), a sphere, a plane in x-z facing up.
+// Unit meshes of the four renderer shapes as plain triangles with normals and
+// texture coordinates. Each fits the unit cube centred on the origin, so a
+// renderer's `size` scales it to its extents: a box of size × size, a cylinder
+// along y (diameter size.x and size.z, height size.y), a sphere, a plane in x-z
+// facing up.
+//
+// Texture coordinates put (0, 0) at the picture's top-left: each box face shows
+// the whole picture (upright on the sides), the plane and the cylinder's caps
+// map x-z (far edge at the top), the sphere and the cylinder's side wrap the
+// picture once around y with its top at the top.
 #pragma once
 
 #include <vector>
@@ -13,6 +19,7 @@ namespace hs::desktop {
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
+  Vec2 uv;
 };
 
 std::vector<MeshVertex> buildMesh(MeshShape shape);

@@ -16,24 +16,31 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
+out vec2 pictureUv;
 void main() {
   worldNormal = transpose(inverse(mat3(model))) * normal;
+  pictureUv = uv;
   gl_Position = viewProjection * model * vec4(position, 1.0);
 }
 )";
 
-// Lambert from one fixed sun plus an ambient share, so unlit sides stay readable.
+// The picture tinted by the colour, lit Lambert from one fixed sun plus an
+// ambient share, so unlit sides stay readable.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
+in vec2 pictureUv;
 uniform vec4 color;
+uniform sampler2D picture;
 out vec4 fragment;
 const vec3 towardsSun = normalize(vec3(0.4, 1.0, -0.3));
 void main() {
   float lambert = max(dot(normalize(worldNormal), towardsSun), 0.0);
-  fragment = vec4(color.rgb * (0.35 + 0.65 * lambert), color.a);
+  vec4 surface = color * texture(picture, pictureUv);
+  fragment = vec4(surface.rgb * (0.35 + 0.65 * lambert), surface.a);
 }
 )";
 
@@ -73,17 +80,16 @@ unsigned linkProgram() {
   return program;
 }
 
-Color drawnColor(const MeshRenderer& renderer) {
-  const Material* material = renderer.drawnMaterial();
-  return material ? material->color : renderer.color;
-}
-
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(linkProgram()) {
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures), program_(linkProgram()) {
   modelLocation_ = glGetUniformLocation(program_, "model");
   viewProjectionLocation_ = glGetUniformLocation(program_, "viewProjection");
   colorLocation_ = glGetUniformLocation(program_, "color");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+  glUseProgram(0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -112,8 +118,20 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(MeshShape shape) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glBindVertexArray(0);
   return meshes_.emplace(shape, mesh).first->second;
+}
+
+void SceneRenderer::bindSurface(const MeshRenderer& renderer) {
+  const Material* material = renderer.drawnMaterial();
+  Color color = material ? material->color : renderer.color;
+  unsigned picture =
+      material && material->mainTexture ? textures_.handle(*material->mainTexture) : 0;
+  glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
+  glBindTexture(GL_TEXTURE_2D, picture ? picture : textures_.white());
 }
 
 void SceneRenderer::draw(const Engine& engine, int width, int height) {
@@ -133,6 +151,7 @@ void SceneRenderer::draw(const Engine& engine, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
+  glActiveTexture(GL_TEXTURE0);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, viewProjection.m.data());
   engine.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -140,15 +159,15 @@ void SceneRenderer::draw(const Engine& engine, int width, int height) {
       if (!renderer->enabled()) continue;
       const Transform& t = object.transform();
       Mat4 model = modelMatrix(t.position(), t.rotation(), scale(t.lossyScale(), renderer->size));
-      Color color = drawnColor(*renderer);
       glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, model.m.data());
-      glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
+      bindSurface(*renderer);
       const Mesh& shape = mesh(renderer->shape);
       glBindVertexArray(shape.vertexArray);
       glDrawArrays(GL_TRIANGLES, 0, shape.vertexCount);
     }
   });
   glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
 }

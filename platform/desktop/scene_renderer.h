@@ -1,16 +1,18 @@
-// Draws every live MeshRenderer from the current camera with one Lambert shader.
+// Draws every live MeshRenderer from the current camera with one Lambert shader,
+// its material's main texture (if any) tinted by the colour.
 // Needs a current OpenGL 3.3 context for its whole life.
 #pragma once
 
 #include <map>
 
+#include "platform/desktop/textures.h"
 #include "platform/engine/render.h"
 
 namespace hs::desktop {
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  explicit SceneRenderer(TextureCache& textures);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -25,6 +27,10 @@ class SceneRenderer {
     int vertexCount = 0;
   };
   const Mesh& mesh(MeshShape shape);
+  // Binds the renderer's picture (white without one) and sets its colour.
+  void bindSurface(const MeshRenderer& renderer);
+
+  TextureCache& textures_;
 
   unsigned program_ = 0;
   int modelLocation_ = -1, viewProjectionLocation_ = -1, colorLocation_ = -1;

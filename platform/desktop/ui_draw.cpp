@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/runtime.h"
@@ -39,8 +40,12 @@ const Text* labelOf(const GameObject& object) {
 
 class UiWalk {
  public:
-  UiWalk(const Canvas& canvas, ImFont* font, UiActions& actions)
-      : canvas_(canvas), font_(font), actions_(actions), list_(ImGui::GetWindowDrawList()) {}
+  UiWalk(const Canvas& canvas, ImFont* font, TextureCache& textures, UiActions& actions)
+      : canvas_(canvas),
+        font_(font),
+        textures_(textures),
+        actions_(actions),
+        list_(ImGui::GetWindowDrawList()) {}
 
   void visit(const GameObject& object, const CanvasRect& parent) {
     if (!object.activeInHierarchy()) return;
@@ -91,10 +96,16 @@ class UiWalk {
     return false;
   }
 
+  // The picture (or a flat rect without one) cut at fillAmount from the left.
   void drawImage(const Image& image, const Outline* outline, const PixelRect& at) {
-    PixelRect filled = filledPart(at, image.fillAmount());
-    list_->AddRectFilled({filled.x, filled.y}, {filled.x + filled.width, filled.y + filled.height},
-                         packed(image.color));
+    float fill = clamp01(image.fillAmount());
+    PixelRect filled = filledPart(at, fill);
+    ImVec2 min{filled.x, filled.y}, max{filled.x + filled.width, filled.y + filled.height};
+    if (unsigned picture = image.sprite ? textures_.handle(*image.sprite) : 0)
+      list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(picture)), min, max,
+                      {0, 0}, {fill, 1}, packed(image.color));
+    else
+      list_->AddRectFilled(min, max, packed(image.color));
     if (outline)
       list_->AddRect({at.x, at.y}, {at.x + at.width, at.y + at.height}, packed(outline->color), 0,
                      0, pixelsOf(std::max(std::abs(outline->distance.x), 1.0f)));
@@ -219,13 +230,15 @@ class UiWalk {
 
   const Canvas& canvas_;
   ImFont* font_;
+  TextureCache& textures_;
   UiActions& actions_;
   ImDrawList* list_;
 };
 
 }  // namespace
 
-void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, UiActions& actions) {
+void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, TextureCache& textures,
+            UiActions& actions) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(
       {canvas.rect.width() * canvas.scale, canvas.rect.height() * canvas.scale});
@@ -236,7 +249,7 @@ void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, UiActions& actio
       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
       ImGuiWindowFlags_NoFocusOnAppearing;
   ImGui::Begin("##game-ui", nullptr, kFlags);
-  UiWalk walk(canvas, font, actions);
+  UiWalk walk(canvas, font, textures, actions);
   for (const auto& object : engine.scenes().persistentObjects())
     walk.visit(*object, canvas.rect);
   for (const auto& object : engine.scenes().activeScene().roots())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/layout.h"
+#include "platform/desktop/textures.h"
 
 struct ImFont;
 
@@ -23,8 +24,10 @@ using UiActions = std::vector<std::function<void()>>;
 inline constexpr float kWidgetFontSize = 14;
 
 // Draws every UI element of the live objects, in scene order (a parent under its
-// children): texts, images as coloured rects, buttons, sliders, scroll bars,
+// children): texts, images (their picture tinted by their colour, else a
+// coloured rect), buttons, sliders, scroll bars,
 // dropdowns and toggles as ImGui widgets. Widget changes are queued in `actions`.
-void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, UiActions& actions);
+void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, TextureCache& textures,
+            UiActions& actions);
 
 }  // namespace hs::desktop

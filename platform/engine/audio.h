@@ -69,16 +69,21 @@ class AudioSource : public Component {
   // One-shots still sounding.
   std::size_t oneShotsPlaying() const;
 
+  // A sound started by playOneShot(); `volume` already includes the source's volume.
+  struct OneShot {
+    Ref<AudioClip> clip;
+    float volume;
+    // Unscaled time of the start.
+    double startedAt;
+  };
+  // The one-shots started and not yet cleared; some may have ended (see oneShotsPlaying()).
+  const std::vector<OneShot>& oneShots() const { return oneShots_; }
+
   // How often play() and playOneShot() started a sound, for tests and scripts.
   int playCount() const { return playCount_; }
   int oneShotCount() const { return oneShotCount_; }
 
  private:
-  struct OneShot {
-    Ref<AudioClip> clip;
-    float volume;
-    double startedAt;
-  };
   double now() const;
 
   float volume_ = 1;
