@@ -129,7 +129,6 @@ void FacebookADS::Facebook_distroy_Ads_Banner() {
 }
 
 void FacebookADS::OnDestroybanner() {
-  if (!adView) return;
   adView.reset();
   log("AdViewTest was destroyed!");
 }

@@ -151,7 +151,6 @@ void FBManager::ShowBanner() {
 }
 
 void FBManager::HideBanner() {
-  if (!adView) return;
   adView.reset();
   log("AdViewTest was destroyed!");
 }
