@@ -36,12 +36,14 @@ void rateUsManager::rateUs(int star) {
 void rateUsManager::ok() {
   if (!press) return;
   press = false;
-  if (ratedStars >= yourLimit) {
-    Application& application = engine().application();
-    application.openURL(rateLink + application.packageIdentifier());
-    engine().store().setInt(keys::kRate, 1);
+  if (ratedStars < yourLimit) {
+    hideDialog();
+    return;
   }
+  Application& application = engine().application();
+  application.openURL(rateLink + application.packageIdentifier());
   hideDialog();
+  engine().store().setInt(keys::kRate, 1);
 }
 
 void rateUsManager::remindMeLater() {

@@ -113,13 +113,16 @@ void vehicleLockManager::moveRight() {
 }
 
 void vehicleLockManager::buyVehicle() {
+  // With no vehicle at `index` there is nothing to own, so no cash is taken.
+  const Vehicle* car = at(cars, index);
+  if (!car) return;
   hs::Store& store = engine().store();
   if (store.getInt(keys::kPlayerCash) < currentCarPrice) {
     ShowOutOfCash();
     return;
   }
   store.setInt(keys::kPlayerCash, store.getInt(keys::kPlayerCash) - currentCarPrice);
-  if (const Vehicle* car = at(cars, index)) store.setInt(car->Name, 1);
+  store.setInt(car->Name, 1);
   done();
 }
 
