@@ -11,7 +11,8 @@ namespace hs::game {
 
 namespace {
 constexpr const char* kCouplingPointTag = "Joint_01";
-}
+constexpr std::string_view kTowingPoseName = "TrailerPoint";
+}  // namespace
 
 void ZodeRedozJoint::reflect(TypeBuilder<ZodeRedozJoint>& t) {
   t.field("_ConfigurableJoint", &ZodeRedozJoint::_ConfigurableJoint)
@@ -38,7 +39,7 @@ void ZodeRedozJoint::onTriggerEnter(Collider& other) {
 
 void ZodeRedozJoint::hitch() {
   setShown(boundary, false);
-  const GameObject* pose = trailerPoint.get();
+  const GameObject* pose = towingPose();
   if (auto* towed = trailer.get(); towed && pose) {
     towed->transform().setPosition(pose->transform().position());
     towed->transform().setRotation(pose->transform().rotation());
@@ -63,6 +64,15 @@ Rigidbody* ZodeRedozJoint::towingBody() const {
   const GameObject* truck = TruckEngine.get();
   if (!truck) truck = currentVehicle();
   return truck ? truck->getComponent<Rigidbody>() : nullptr;
+}
+
+const GameObject* ZodeRedozJoint::towingPose() const {
+  // The authored pose sits on the authored truck; when another slot was chosen
+  // it is gone, and the active vehicle's own pose (its child "TrailerPoint")
+  // places the trailer instead.
+  if (const GameObject* pose = trailerPoint.get()) return pose;
+  const GameObject* vehicle = currentVehicle();
+  return vehicle ? vehicle->findChild(kTowingPoseName) : nullptr;
 }
 
 void trailerAttached::reflect(TypeBuilder<trailerAttached>& t) {

@@ -41,6 +41,7 @@ class ZodeRedozJoint : public Component {
   ConfigurableJoint* trailerJoint() const;
   // TruckEngine's body, or the active vehicle's when TruckEngine is gone.
   Rigidbody* towingBody() const;
+  const GameObject* towingPose() const;
 };
 
 class trailerAttached : public Component {
