@@ -16,15 +16,16 @@ void addTriangle(std::vector<MeshVertex>& out, MeshVertex a, MeshVertex b, MeshV
   out.push_back(c);
 }
 
-// Seen from above: x to the right, z away from the viewer.
-Vec2 topDownUv(Vec3 position) {
-  return {position.x + 0.5f, 0.5f - position.z};
+// A face looking up or down, mapped in x-z: from above z runs away from the
+// viewer, from below towards them, so neither side shows the picture mirrored.
+Vec2 flatUv(Vec3 position, Vec3 normal) {
+  return {position.x + 0.5f, 0.5f - position.z * normal.y};
 }
 
 // A face of the box: the picture spans it whole. Sides keep the picture's top
 // up and run left to right as seen from outside; top and bottom map x-z.
 Vec2 boxFaceUv(Vec3 position, Vec3 normal) {
-  if (normal.y != 0) return topDownUv(position);
+  if (normal.y != 0) return flatUv(position, normal);
   float across = normal.x != 0 ? position.z * normal.x : -position.x * normal.z;
   return {across + 0.5f, 0.5f - position.y};
 }
@@ -64,7 +65,7 @@ float aroundU(int segment) {
 std::vector<MeshVertex> cylinder() {
   std::vector<MeshVertex> out;
   const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0}, up = Vec3::up();
-  auto cap = [](Vec3 p, Vec3 n) { return MeshVertex{p, n, topDownUv(p)}; };
+  auto cap = [](Vec3 p, Vec3 n) { return MeshVertex{p, n, flatUv(p, n)}; };
   for (int i = 0; i < kRoundSegments; ++i) {
     Vec3 a = onCircle(kTwoPi * aroundU(i));
     Vec3 b = onCircle(kTwoPi * aroundU(i + 1));
@@ -102,7 +103,7 @@ std::vector<MeshVertex> sphere() {
 std::vector<MeshVertex> plane() {
   std::vector<MeshVertex> out;
   addQuad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, Vec3::up(),
-          [](Vec3 p, Vec3) { return topDownUv(p); });
+          flatUv);
   return out;
 }
 

@@ -4,10 +4,11 @@
 // along y (diameter size.x and size.z, height size.y), a sphere, a plane in x-z
 // facing up.
 //
-// Texture coordinates put (0, 0) at the picture's top-left: each box face shows
-// the whole picture (upright on the sides), the plane and the cylinder's caps
-// map x-z (far edge at the top), the sphere and the cylinder's side wrap the
-// picture once around y with its top at the top.
+// Texture coordinates put (0, 0) at the picture's top-left, and no face shows
+// the picture mirrored from outside: each box face shows the whole picture
+// (upright on the sides), the plane and the cylinder's caps map x-z (seen from
+// above, +z at the top), the sphere and the cylinder's side wrap the picture
+// once around y with its top at the top.
 #pragma once
 
 #include <vector>
