@@ -103,7 +103,7 @@ void GamePlayNotificationController::awake() {
 void GamePlayNotificationController::start() {
   _instace = this;
   if (auto* label = _notificationText.get())
-    if (auto* animator = label->gameObject().getComponent<Animator>()) AnimatorComponent = animator;
+    AnimatorComponent = label->gameObject().getComponent<Animator>();
 }
 
 void GamePlayNotificationController::ShowGamePlayNotification() {
