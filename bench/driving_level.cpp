@@ -15,6 +15,7 @@
 
 #include "app/registration.h"
 #include "bench/ratio_reporter.h"
+#include "bench/scratch.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/truck_switch_manager.h"
@@ -28,18 +29,8 @@ constexpr double kTargetMedianMicroseconds = 100;
 const std::filesystem::path kLevel =
     std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "tests/scenarios/driving/bay_level.json";
 
-std::filesystem::path scratchDir() {
-  static const auto dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("haulstrike-bench-driving-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
 hs::EngineConfig benchConfig(const char* store) {
-  return hs::EngineConfig{.dataDir = scratchDir() / store};
+  return hs::EngineConfig{.dataDir = hs::bench::scratchDirectory() / store};
 }
 
 using Clock = std::chrono::steady_clock;
@@ -172,7 +163,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printSummary();
   benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDir(), ignored);
   return 0;
 }

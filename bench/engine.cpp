@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/scratch.h"
 #include "platform/engine.h"
 
 namespace {
@@ -34,16 +35,6 @@ struct PlainDerived : PlainBase {
   [[gnu::noinline]] void update() override { benchmark::ClobberMemory(); }
 };
 
-std::filesystem::path scratchDir() {
-  static const auto dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("haulstrike-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
 struct Counter : hs::Component {
   int value = 0;
   std::string label;
@@ -53,7 +44,8 @@ struct Counter : hs::Component {
 };
 
 void BM_FrameDispatch(benchmark::State& state) {
-  hs::Engine engine(hs::EngineConfig{.assetsDir = scratchDir(), .dataDir = scratchDir() / "d1"});
+  hs::Engine engine(hs::EngineConfig{.assetsDir = hs::bench::scratchDirectory(),
+                                     .dataDir = hs::bench::scratchDirectory() / "d1"});
   hs::GameObject& root = engine.createObject("root");
   for (int i = 0; i < kComponents; ++i)
     root.createChild("c").addComponent<Empty>();
@@ -76,7 +68,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop);
 
 std::filesystem::path generatedScene() {
-  auto file = scratchDir() / "generated.json";
+  auto file = hs::bench::scratchDirectory() / "generated.json";
   if (std::filesystem::exists(file)) return file;
   nlohmann::json objects = nlohmann::json::array();
   for (int i = 0; i < kSceneObjects; ++i)
@@ -91,7 +83,8 @@ std::filesystem::path generatedScene() {
 void BM_SceneLoad(benchmark::State& state) {
   hs::TypeRegistry::global().component<Counter>("Counter");
   auto file = generatedScene();
-  hs::Engine engine(hs::EngineConfig{.assetsDir = scratchDir(), .dataDir = scratchDir() / "d2"});
+  hs::Engine engine(hs::EngineConfig{.assetsDir = hs::bench::scratchDirectory(),
+                                     .dataDir = hs::bench::scratchDirectory() / "d2"});
   for (auto _ : state) {
     auto scene = engine.scenes().build(hs::SceneInfo{"generated", file.string(), -1});
     benchmark::DoNotOptimize(scene);
@@ -121,7 +114,5 @@ int main(int argc, char** argv) {
   reporter.printRatio("BM_FrameDispatch", "BM_PlainVirtualLoop", 2.0);
   reporter.printRatio("BM_SceneLoad", "BM_SceneJsonParseOnly", 2.0);
   benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDir(), ignored);
   return 0;
 }

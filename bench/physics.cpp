@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/scratch.h"
 #include "platform/engine.h"
 #include "platform/engine/builtin.h"
 #include "platform/vehicle.h"
@@ -52,16 +53,6 @@ struct VolumeCounter : hs::Component {
   void onTriggerStay(hs::Collider&) override { ++calls; }
   void onTriggerExit(hs::Collider&) override { ++calls; }
 };
-
-std::filesystem::path scratchDir() {
-  static const auto dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("haulstrike-bench-physics-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
 
 struct WheelPlacement {
   float x, z;
@@ -118,7 +109,7 @@ void BM_EngineWorld(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     hs::EngineConfig config;
-    config.dataDir = scratchDir() / "data";
+    config.dataDir = hs::bench::scratchDirectory() / "data";
     config.frameTime = kStep;
     auto engine = std::make_unique<hs::Engine>(config);
     buildEngineWorld(*engine);
@@ -255,7 +246,5 @@ int main(int argc, char** argv) {
     std::printf("physics step: engine %.1f us, bare Bullet %.1f us, ratio %.2f (target <= 1.50)\n",
                 engineSecondsPerStep * 1e6, bareSecondsPerStep * 1e6,
                 engineSecondsPerStep / bareSecondsPerStep);
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchDir(), ignored);
   return 0;
 }
