@@ -144,6 +144,12 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
+void GameObject::enterLiveScene() {
+  inLiveScene_ = true;
+  for (const auto& c : children_)
+    c->enterLiveScene();
+}
+
 GameObject* GameObject::child(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }

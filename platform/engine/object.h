@@ -195,6 +195,8 @@ class GameObject : public Object {
   Component& attach(std::unique_ptr<Component> component, const TypeInfo* type,
                     std::uint32_t hooks);
   void refreshActiveInHierarchy(bool parentActive);
+  // Marks this tree as part of a live scene (built objects stay inert until then).
+  void enterLiveScene();
   void transformChanged();
 
   Engine* engine_;

@@ -216,12 +216,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
   GameObject& placed = *copy;
   Vec3 position = original.transform().position();
   Quat rotation = original.transform().rotation();
-  std::function<void(GameObject&)> markLive = [&](GameObject& o) {
-    o.inLiveScene_ = true;
-    for (const auto& child : o.children_)
-      markLive(*child);
-  };
-  markLive(placed);
+  placed.enterLiveScene();
   if (parent) {
     placed.parent_ = parent;
     parent->children_.push_back(std::move(copy));

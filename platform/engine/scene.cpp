@@ -431,13 +431,8 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
   std::vector<GameObject*> roots;
   for (const auto& root : active_->roots_)
     roots.push_back(root.get());
-  std::function<void(GameObject&)> markLive = [&](GameObject& o) {
-    o.inLiveScene_ = true;
-    for (const auto& child : o.children_)
-      markLive(*child);
-  };
   for (GameObject* root : roots)
-    markLive(*root);
+    root->enterLiveScene();
   for (GameObject* root : roots)
     root->refreshActiveInHierarchy(true);
 }
