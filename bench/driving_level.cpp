@@ -157,11 +157,6 @@ class DrivingReporter : public hs::bench::RatioReporter {
 
 int main(int argc, char** argv) {
   hs::app::registerAllTypes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   DrivingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
-  benchmark::Shutdown();
-  return 0;
+  return hs::bench::runBenchmarks(argc, argv, reporter, [&] { reporter.printSummary(); });
 }

@@ -107,12 +107,9 @@ BENCHMARK(BM_SceneJsonParseOnly);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   hs::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("BM_FrameDispatch", "BM_PlainVirtualLoop", 2.0);
-  reporter.printRatio("BM_SceneLoad", "BM_SceneJsonParseOnly", 2.0);
-  benchmark::Shutdown();
-  return 0;
+  return hs::bench::runBenchmarks(argc, argv, reporter, [&] {
+    reporter.printRatio("BM_FrameDispatch", "BM_PlainVirtualLoop", 2.0);
+    reporter.printRatio("BM_SceneLoad", "BM_SceneJsonParseOnly", 2.0);
+  });
 }

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "bench/scratch.h"
 #include "platform/engine.h"
 #include "platform/engine/builtin.h"
@@ -239,12 +240,12 @@ BENCHMARK(BM_BareWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (engineSecondsPerStep > 0 && bareSecondsPerStep > 0)
-    std::printf("physics step: engine %.1f us, bare Bullet %.1f us, ratio %.2f (target <= 1.50)\n",
-                engineSecondsPerStep * 1e6, bareSecondsPerStep * 1e6,
-                engineSecondsPerStep / bareSecondsPerStep);
-  return 0;
+  benchmark::ConsoleReporter reporter;
+  return hs::bench::runBenchmarks(argc, argv, reporter, [] {
+    if (engineSecondsPerStep > 0 && bareSecondsPerStep > 0)
+      std::printf(
+          "physics step: engine %.1f us, bare Bullet %.1f us, ratio %.2f (target <= 1.50)\n",
+          engineSecondsPerStep * 1e6, bareSecondsPerStep * 1e6,
+          engineSecondsPerStep / bareSecondsPerStep);
+  });
 }

@@ -56,4 +56,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, bool> medians_;
 };
 
+// The main() of a benchmark program: runs the registered benchmarks through
+// `reporter`, then prints `summary()` (the ratios) once they have all run.
+template <class Reporter, class Summary>
+int runBenchmarks(int argc, char** argv, Reporter& reporter, Summary summary) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  summary();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace hs::bench

@@ -143,12 +143,9 @@ BENCHMARK(storeRead);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   hs::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("durableWriteVsFsync", 1.5);
-  reporter.printRatio("storeRead", "hashMapLookup", 3.0);
-  benchmark::Shutdown();
-  return 0;
+  return hs::bench::runBenchmarks(argc, argv, reporter, [&] {
+    reporter.printRatio("durableWriteVsFsync", 1.5);
+    reporter.printRatio("storeRead", "hashMapLookup", 3.0);
+  });
 }
