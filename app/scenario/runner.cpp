@@ -19,9 +19,6 @@ using scenario::Script;
 using scenario::ScriptError;
 using scenario::Session;
 
-// The store's database file inside its data directory.
-constexpr const char* kStoreFileName = "settings.db";
-
 // For restoring static fields, whose saved values hold no references.
 struct NoReferences : RefResolver {
   GameObject* object(const std::string&) override { return nullptr; }
@@ -89,7 +86,7 @@ std::string runScript(const std::string& file, const Script& script,
   TempDir temp;
   std::filesystem::path dataDir = temp.path() / "data";
   std::filesystem::create_directories(dataDir);
-  if (script.storeFile) std::filesystem::copy_file(*script.storeFile, dataDir / kStoreFileName);
+  if (script.storeFile) std::filesystem::copy_file(*script.storeFile, Store::fileIn(dataDir));
   NoReferences noReferences;
   scenario::restoreStatics(pristineStatics(), noReferences);
 

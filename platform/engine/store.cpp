@@ -353,6 +353,10 @@ std::unique_ptr<Store::Impl> openImpl(const fs::path& file) {
 
 }  // namespace
 
+fs::path Store::fileIn(const fs::path& directory) {
+  return directory / kFileName;
+}
+
 std::unique_ptr<Store> Store::open(const fs::path& directory) {
   std::error_code error;
   fs::create_directories(directory, error);
@@ -360,7 +364,7 @@ std::unique_ptr<Store> Store::open(const fs::path& directory) {
     throw StoreError(fmt::format("cannot create the data directory {}: {}", directory.string(),
                                  error.message()));
   }
-  const fs::path file = directory / kFileName;
+  const fs::path file = fileIn(directory);
   std::string movedReason;
   try {
     return std::unique_ptr<Store>(new Store(openImpl(file)));

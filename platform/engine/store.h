@@ -29,6 +29,8 @@ class Store {
   // opened or is corrupt is moved aside and a fresh one is started; `notice`
   // then tells what happened, in one line.
   static std::unique_ptr<Store> open(const std::filesystem::path& directory);
+  // The database file the store keeps in `directory`.
+  static std::filesystem::path fileIn(const std::filesystem::path& directory);
   ~Store();
 
   int getInt(std::string_view key) const;
