@@ -1,15 +1,9 @@
-// A headless engine on a fresh temporary data directory with the platform
-// types registered, for tests of the platform services.
+// A headless engine on a fresh temporary directory with the platform types
+// registered, for tests of the platform services.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-
-#include "platform/engine.h"
 #include "platform/engine/builtin.h"
+#include "tests/unit/engine_test_support.h"
 
 namespace hs::testing {
 
@@ -19,30 +13,14 @@ struct NoRefs : RefResolver {
   Asset* asset(const std::string&) override { return nullptr; }
 };
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public hs::test::EngineTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hs_platform_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    registerPlatformTypes(TypeRegistry::global());
-    EngineConfig config;
-    config.dataDir = dir_ / "data";
-    engine_ = std::make_unique<Engine>(config);
-  }
-  void TearDown() override {
-    engine_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { registerPlatformTypes(TypeRegistry::global()); }
 
   Engine& engine() { return *engine_; }
   void advance(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += engine_->config().frameTime)
-      engine_->frame();
+    for (float t = 0; t < seconds - 1e-4f; t += engine_->config().frameTime) engine_->frame();
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace hs::testing
