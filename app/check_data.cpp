@@ -1,11 +1,10 @@
 #include "app/check_data.h"
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "app/registration.h"
+#include "app/temp_dir.h"
 #include "platform/ads/simulation.h"
 #include "platform/engine.h"
 
@@ -35,11 +34,9 @@ bool isWarning(const std::string& problem) {
 
 int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err) {
   registerAllTypes();
-  std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-                                  ("haulstrike-check-data-" + std::to_string(::getpid()));
-  int status = 0;
   try {
-    Engine engine(EngineConfig{.assetsDir = assetsDir, .dataDir = scratch});
+    TempDir scratch("haulstrike-check-data-");
+    Engine engine(EngineConfig{.assetsDir = assetsDir, .dataDir = scratch.path()});
     engine.scenes().loadBuildList();
     std::size_t scenes = 0, assets = 0, warnings = 0;
     for (const SceneInfo& info : engine.scenes().buildList()) {
@@ -65,13 +62,11 @@ int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std:
     out << "check-data: " << scenes << " scenes and " << assets << " data assets are well-formed";
     if (warnings) out << " (" << warnings << " warnings)";
     out << "\n";
-  } catch (const DataError& e) {
+    return 0;
+  } catch (const std::runtime_error& e) {  // bad data, or no scratch store to work in
     err << "check-data: " << e.what() << "\n";
-    status = 1;
+    return 1;
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-  return status;
 }
 
 }  // namespace hs::app

@@ -9,6 +9,7 @@
 #include "app/scenario/fixture_components.h"
 #include "app/scenario/script.h"
 #include "app/scenario/targets.h"
+#include "app/temp_dir.h"
 
 namespace hs::app {
 
@@ -36,30 +37,6 @@ const std::vector<scenario::StaticSnapshot>& pristineStatics() {
   return snapshot;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hs_scenario_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::filesystem::path defaultAssetsDir() {
-  if (std::filesystem::exists("assets/build.json")) return std::filesystem::absolute("assets");
-  return std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets";
-}
-
 std::optional<std::string> readFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -72,7 +49,7 @@ EngineConfig engineConfig(const Script& script, const ScenarioOptions& options,
                           const std::filesystem::path& dataDir) {
   EngineConfig config;
   config.assetsDir = script.assetsDir            ? *script.assetsDir
-                     : options.assetsDir.empty() ? defaultAssetsDir()
+                     : options.assetsDir.empty() ? defaultAssetsDirectory()
                                                  : options.assetsDir;
   config.dataDir = dataDir;
   config.headless = true;
@@ -83,7 +60,7 @@ EngineConfig engineConfig(const Script& script, const ScenarioOptions& options,
 // Runs the parsed steps on a fresh engine; returns the failure, "" when all passed.
 std::string runScript(const std::string& file, const Script& script,
                       const ScenarioOptions& options) {
-  TempDir temp;
+  TempDir temp("hs_scenario_");
   std::filesystem::path dataDir = temp.path() / "data";
   std::filesystem::create_directories(dataDir);
   if (script.storeFile) std::filesystem::copy_file(*script.storeFile, Store::fileIn(dataDir));

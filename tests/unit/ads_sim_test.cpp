@@ -97,9 +97,8 @@ TEST_F(AdsSimTest, ScriptedOutcomesComeFirstInOrderAndRespectTheFormat) {
 }
 
 TEST_F(AdsSimTest, FillRateIsSeededAndRepeatable) {
-  auto outcomes = [](std::uint64_t seed) {
-    hs::Engine other(EngineConfig{.dataDir = std::filesystem::temp_directory_path() / "hs_ads_seed",
-                                  .seed = seed});
+  auto outcomes = [this](std::uint64_t seed) {
+    hs::Engine other(EngineConfig{.dataDir = dir_ / "seeded", .seed = seed});
     AdSimulation& s = simulation(other);
     s.set("admob.fillRate=0.5");
     s.set("admob.loadSeconds=0");
