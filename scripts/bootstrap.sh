@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libbullet-dev libfmt-dev libcli11-dev
   libsdl2-dev libimgui-dev libepoxy-dev libstb-dev
+  libtinygltf-dev libfreetype-dev fonts-dejavu-core librecast-dev
+  python3 xvfb xauth clang libclang-rt-14-dev
 )
 
 missing=()
