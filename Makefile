@@ -30,6 +30,13 @@ crash-test: build-release
 	@build/release/hs_power_cut $(CUTS)
 	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
 
+# The libFuzzer targets (clang), FUZZ_SECONDS each, seeded from the shipped data and scripts.
+FUZZ_SECONDS ?= 30
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_data_loader fuzz_scenario_parser
+	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
 check-data: build-release
 	@build/release/haulstrike check-data
 
