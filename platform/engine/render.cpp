@@ -22,10 +22,20 @@ void Material::reflect(TypeBuilder<Material>& t) {
 }
 
 void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
-  t.field("shape", &MeshRenderer::shape)
+  t.field("mesh", &MeshRenderer::mesh)
+      .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
       .field("color", &MeshRenderer::color)
       .field("materials", &MeshRenderer::materials);
+}
+
+void MeshRenderer::checkData(std::vector<std::string>& problems) const {
+  if (!mesh) return;
+  try {
+    mesh->geometry();
+  } catch (const DataError& e) {
+    problems.push_back(e.what());
+  }
 }
 
 Material* MeshRenderer::sharedMaterial() const {
@@ -67,6 +77,7 @@ void addRenderLoaders(Assets& assets) {
   auto picture = [](const std::filesystem::path&) { return std::make_unique<Texture>(); };
   for (const char* extension : {".png", ".jpg", ".jpeg"})
     assets.addLoader(extension, picture);
+  addMeshLoaders(assets);
 }
 
 }  // namespace hs

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/object.h"
 #include "platform/engine/reflection.h"
 
@@ -31,8 +32,11 @@ class Material : public Asset {
 enum class MeshShape { Box, Cylinder, Sphere, Plane };
 std::span<const EnumEntry> enumEntries(MeshShape);
 
+// Draws a glTF model (`mesh`) or, without one, a unit primitive (`shape`),
+// scaled by `size` on top of the object's scale.
 class MeshRenderer : public Component {
  public:
+  Ref<Mesh> mesh;
   MeshShape shape = MeshShape::Box;
   Vec3 size = Vec3::one();
   // Base colour when no material is set.
@@ -41,6 +45,8 @@ class MeshRenderer : public Component {
   std::vector<Ref<Material>> materials;
 
   static void reflect(TypeBuilder<MeshRenderer>& t);
+  // Reads the mesh's geometry, so check-data reports a bad model file.
+  void checkData(std::vector<std::string>& problems) const override;
 
   // The first shared material, or nullptr.
   Material* sharedMaterial() const;
@@ -68,7 +74,7 @@ class Camera : public Component {
   static Camera* current(const Engine& engine);
 };
 
-// Lets the assets load pictures as Texture.
+// Lets the assets load pictures as Texture and models as Mesh.
 void addRenderLoaders(Assets& assets);
 
 }  // namespace hs

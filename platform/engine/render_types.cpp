@@ -7,6 +7,7 @@ namespace hs {
 void registerRenderTypes(TypeRegistry& registry) {
   registry.asset<Texture>("Texture");
   registry.asset<Material>("Material");
+  registry.asset<Mesh>("Mesh");
   registry.component<MeshRenderer>("MeshRenderer");
   registry.component<Camera>("Camera");
 }
