@@ -11,10 +11,19 @@ constexpr EnumEntry kMeshShapes[] = {
     {"sphere", static_cast<int>(MeshShape::Sphere)},
     {"plane", static_cast<int>(MeshShape::Plane)},
 };
+constexpr EnumEntry kSurfaces[] = {
+    {"plain", static_cast<int>(Surface::Plain)}, {"asphalt", static_cast<int>(Surface::Asphalt)},
+    {"grass", static_cast<int>(Surface::Grass)}, {"dirt", static_cast<int>(Surface::Dirt)},
+    {"goal", static_cast<int>(Surface::Goal)},   {"hazard", static_cast<int>(Surface::Hazard)},
+};
 }  // namespace
 
 std::span<const EnumEntry> enumEntries(MeshShape) {
   return kMeshShapes;
+}
+
+std::span<const EnumEntry> enumEntries(Surface) {
+  return kSurfaces;
 }
 
 void Material::reflect(TypeBuilder<Material>& t) {
@@ -25,6 +34,7 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
   t.field("mesh", &MeshRenderer::mesh)
       .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
+      .field("surface", &MeshRenderer::surface)
       .field("color", &MeshRenderer::color)
       .field("materials", &MeshRenderer::materials);
 }

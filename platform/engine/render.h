@@ -32,6 +32,12 @@ class Material : public Asset {
 enum class MeshShape { Box, Cylinder, Sphere, Plane };
 std::span<const EnumEntry> enumEntries(MeshShape);
 
+// How the desktop shades a surface: its colour as it is, a ground whose texture
+// the shader makes (tinted by the colour), or a signal the player must see: the
+// goal glows and pulses, a hazard wears warning stripes.
+enum class Surface { Plain, Asphalt, Grass, Dirt, Goal, Hazard };
+std::span<const EnumEntry> enumEntries(Surface);
+
 // Draws a glTF model (`mesh`) or, without one, a unit primitive (`shape`),
 // scaled by `size` on top of the object's scale.
 class MeshRenderer : public Component {
@@ -39,6 +45,7 @@ class MeshRenderer : public Component {
   Ref<Mesh> mesh;
   MeshShape shape = MeshShape::Box;
   Vec3 size = Vec3::one();
+  Surface surface = Surface::Plain;
   // Base colour when no material is set.
   Color color = Color::white();
   // Shared materials, in the order of the mesh's parts.

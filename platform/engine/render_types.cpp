@@ -1,4 +1,5 @@
 #include "platform/engine/builtin.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/render.h"
 
@@ -10,6 +11,7 @@ void registerRenderTypes(TypeRegistry& registry) {
   registry.asset<Mesh>("Mesh");
   registry.component<MeshRenderer>("MeshRenderer");
   registry.component<Camera>("Camera");
+  registry.component<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace hs
