@@ -4,16 +4,19 @@
     python3 content/models/generate.py --check  exit 1 naming each file that differs from the output
 """
 
-import argparse
 import pathlib
 import sys
 
-import catalogue
-import glb
-import vehicles
-import wheels
-
+sys.dont_write_bytecode = True
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content"))
+
+import catalogue  # noqa: E402
+import generated  # noqa: E402
+import glb  # noqa: E402
+import vehicles  # noqa: E402
+import wheels  # noqa: E402
+
 MODELS_DIR = ROOT / "assets" / "models"
 CATALOGUE = ROOT / "docs" / "models.md"
 GROUPS = (("Vehicles", vehicles), ("Wheels", wheels))
@@ -31,30 +34,5 @@ def stale(files):
     return sorted(set(MODELS_DIR.glob("*.glb")) - set(files))
 
 
-def check(files):
-    differing = [path for path, data in files.items() if not path.exists() or path.read_bytes() != data]
-    for path in differing + stale(files):
-        print("differs from the generator's output: %s" % path.relative_to(ROOT))
-    return 1 if differing or stale(files) else 0
-
-
-def write(files):
-    MODELS_DIR.mkdir(parents=True, exist_ok=True)
-    for path in stale(files):
-        path.unlink()
-    for path, data in files.items():
-        if not path.exists() or path.read_bytes() != data:
-            path.write_bytes(data)
-    return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare instead of writing")
-    arguments = parser.parse_args()
-    files = build()
-    return check(files) if arguments.check else write(files)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated.run(__doc__.splitlines()[0], build, ROOT, stale))
