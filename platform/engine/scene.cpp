@@ -18,6 +18,7 @@ struct PendingObject {
   std::string pointer;  // JSON pointer of the entry
   int parent;           // index of the parent entry, -1 for roots
   std::string scope;    // id prefix inside a prefab instance
+  std::string idScope;  // prefix of the entry's own id (an instance root's is the outer one)
 };
 
 struct PendingField {
@@ -137,9 +138,12 @@ class SceneBuilder : public RefResolver {
   void flatten(const json& raw, const std::string& pointer, int parent, std::string scope) {
     if (!raw.is_object()) fail(pointer, "expected an object");
     const json* node = &raw;
+    // An instance's root keeps its id in the outer scope; the prefab's own ids
+    // live under "INSTANCE/".
+    std::string inner = scope;
     if (raw.contains("prefab")) {
       node = &expandPrefab(raw, pointer);
-      scope +=
+      inner +=
           (raw.contains("id") && raw["id"].is_string() ? raw["id"].get<std::string>() : pointer) +
           "/";
     }
@@ -147,12 +151,12 @@ class SceneBuilder : public RefResolver {
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
         fail(pointer + "/" + key, "unknown key \"" + key + "\"");
     int index = static_cast<int>(pending_.size());
-    pending_.push_back(PendingObject{node, pointer, parent, scope});
+    pending_.push_back(PendingObject{node, pointer, parent, inner, scope});
     if (node->contains("children")) {
       const json& children = (*node)["children"];
       if (!children.is_array()) fail(pointer + "/children", "expected an array");
       for (std::size_t i = 0; i < children.size(); ++i)
-        flatten(children[i], pointer + "/children/" + std::to_string(i), index, scope);
+        flatten(children[i], pointer + "/children/" + std::to_string(i), index, inner);
     }
   }
 
@@ -182,7 +186,7 @@ class SceneBuilder : public RefResolver {
     built.transform().setLocalScale(read<Vec3>(node, "scale", p, Vec3::one()));
     if (node.contains("id")) {
       if (!node["id"].is_string()) fail(p + "/id", "expected a string id");
-      std::string id = entry.scope + node["id"].get<std::string>();
+      std::string id = entry.idScope + node["id"].get<std::string>();
       if (!ids_.emplace(id, &built).second) fail(p + "/id", "duplicate id \"" + id + "\"");
     }
     if (entry.parent >= 0) {
