@@ -92,8 +92,16 @@ void parkManager::parkBus(VehicleController& vehicle) {
 
 void parkManager::sendLeavingPassengers() {
   for (const auto& leaving : dropMyPassangerPlz)
-    if (const GameObject* passenger = leaving.get())
+    if (GameObject* passenger = leaving.get()) {
+      // Off the seat, collider rebuilt: as a part of the bus the passenger would
+      // never meet the leaving path's triggers, which ride with the bus too.
+      passenger->setParent(nullptr);
+      if (auto* collider = passenger->getComponent<Collider>()) {
+        collider->setEnabled(false);
+        collider->setEnabled(true);
+      }
       setWalking(passenger->getComponent<manController>());
+    }
   leaveall = true;
 }
 
