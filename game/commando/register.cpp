@@ -6,6 +6,7 @@
 #include "game/commando/grenade_thrower.h"
 #include "game/commando/helicopter.h"
 #include "game/commando/hostage.h"
+#include "game/commando/mission_briefing.h"
 #include "game/commando/mission_enemy.h"
 #include "game/commando/mission_navigation.h"
 #include "game/commando/mission_task.h"
@@ -40,6 +41,7 @@ void registerCommandoTypes(TypeRegistry& registry) {
   registry.component<WeaponSwitch>("WeaponSwitch");
   registry.component<Hostage>("Hostage");
   registry.component<MissionNavigation>("MissionNavigation");
+  registry.component<MissionBriefing>("MissionBriefing");
 }
 
 }  // namespace hs::game

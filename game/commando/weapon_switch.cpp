@@ -1,6 +1,7 @@
 #include "game/commando/weapon_switch.h"
 
 #include "game/commando/player_position_holdar.h"
+#include "game/commando/player_weapon.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
@@ -10,7 +11,8 @@ namespace hs::game {
 void WeaponSwitch::reflect(TypeBuilder<WeaponSwitch>& t) {
   t.field("weaponNames", &WeaponSwitch::weaponNames)
       .field("weaponText", &WeaponSwitch::weaponText)
-      .op("NextWeapon", &WeaponSwitch::NextWeapon);
+      .op("NextWeapon", &WeaponSwitch::NextWeapon)
+      .op("FireWeapon", &WeaponSwitch::FireWeapon);
 }
 
 void WeaponSwitch::start() {
@@ -51,6 +53,12 @@ void WeaponSwitch::NextWeapon() {
     showName(next);
     return;
   }
+}
+
+void WeaponSwitch::FireWeapon() {
+  const auto* setup = setup_.get();
+  GameObject* figure = setup ? setup->ActiveTruck.get() : nullptr;
+  if (auto* weapon = figure ? figure->getComponent<PlayerWeapon>() : nullptr) weapon->Fire();
 }
 
 void WeaponSwitch::showName(int weapon) {

@@ -1,6 +1,7 @@
-// The mission's weapon-switch control: cycles through the weapons the player
-// owns (stored weapon keys), putting the figure of the next one where the
-// current figure stands. The equipped weapon of the menus is left as it is.
+// The weapon in hand, for the mission's on-screen controls: fires the weapon of
+// the figure in play, and cycles through the weapons the player owns (stored
+// weapon keys), putting the figure of the next one where the current figure
+// stands. The equipped weapon of the menus is left as it is.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class WeaponSwitch : public Component {
 
   // Switches to the next owned weapon; nothing when no other one is owned.
   void NextWeapon();
+  // One shot of the figure in play (PlayerWeapon.Fire).
+  void FireWeapon();
 
   static void reflect(TypeBuilder<WeaponSwitch>& t);
 
