@@ -1,7 +1,9 @@
 #include "game/commando/combat.h"
 
+#include "game/commando/game_play_ui_controller.h"
 #include "game/commando/mission_enemy.h"
 #include "game/commando/mission_task.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 
@@ -12,6 +14,11 @@ void playSound(const Ref<AudioSource>& source, const Ref<AudioClip>& clip) {
 
 GameObject* activeSoldier(Engine& engine) {
   return engine.findWithTag("Player");
+}
+
+bool missionInPlay() {
+  const auto* screen = GamePlayUIController::share.get();
+  return !screen || (isShown(screen->LevelContainer) && !screen->LevelUpp && !screen->LevelFaill);
 }
 
 bool damageTarget(GameObject& target, float amount) {

@@ -10,8 +10,8 @@
 namespace hs::game {
 
 namespace {
-// Eye height of a standing figure, where shots start and aim.
-constexpr float kEyeHeight = 1.5f;
+// Eye height above a standing figure's centre, where shots start and aim.
+constexpr float kEyeHeight = 0.6f;
 // Shots start this far out, clear of the enemy's own collider.
 constexpr float kMuzzleOffset = 0.8f;
 // The fallen enemy lies on its back.
@@ -47,7 +47,7 @@ void MissionEnemy::start() {
 }
 
 void MissionEnemy::update() {
-  if (dead) return;
+  if (dead || !missionInPlay()) return;
   float dt = engine().time().deltaTime();
   if (dt <= 0) return;
   cooldown_ -= dt;
