@@ -5,7 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, colour, component, ref, scene
-from widgets import BUTTON, button, click, label, panel, rect
+from widgets import button, click, label, panel, rect, stretch
 
 # (name, damage per shot, range, seconds between shots, body colour)
 WEAPONS = [
@@ -243,8 +243,7 @@ def loading_panel(name, id, scene_name):
 
 
 def canvas():
-    return Obj("Canvas", components=[component("UiRect", position=[0, 0], size=[1280, 720])],
-               children=[
+    return Obj("Canvas", components=[stretch()], children=[
         Obj("LevelContainer", id="level_container", active=False,
             components=[component("UiRect", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0])],
             children=[hud_controls()]),
