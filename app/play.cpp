@@ -1,6 +1,9 @@
 #include "app/play.h"
 
-#include "app/demo.h"
+#include <fmt/format.h>
+#include <chrono>
+
+#include "app/autoplay/campaign.h"
 #include "app/registration.h"
 #include "platform/ads/simulation.h"
 #include "platform/engine.h"
@@ -14,6 +17,8 @@ namespace hs::app {
 namespace {
 
 constexpr long long kDefaultHeadlessFrames = 60 * 60;
+// A level or mission the bot has not ended in this much game time is given up.
+constexpr double kAutoplayGoalSeconds = 900;
 
 void startFirstScene(Engine& engine, const PlayOptions& options) {
   engine.scenes().loadBuildList();
@@ -27,12 +32,10 @@ void startFirstScene(Engine& engine, const PlayOptions& options) {
 
 int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   long long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-  Demo demo(engine, out);
   std::string scene = engine.scenes().activeScene().name();
   out << "haulstrike: headless, " << frames << " frames of " << options.frameTime
       << " s, starting in \"" << scene << "\"\n";
   for (long long i = 0; i < frames && !engine.application().quitRequested(); ++i) {
-    if (options.demo) demo.step();
     engine.frame();
     if (engine.scenes().activeScene().name() != scene) {
       scene = engine.scenes().activeScene().name();
@@ -41,12 +44,30 @@ int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   }
   out << "haulstrike: ran " << engine.time().frameCount() << " frames ("
       << engine.time().unscaledTime() << " s of game), ended in \"" << scene << "\"\n";
-  if (options.demo) demo.report();
   return 0;
 }
 
+// The bot plays the whole campaign; headless as fast as the machine goes.
+int runAutoplay(Engine& engine, const PlayOptions& options, std::ostream& out) {
+  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name() << "\"\n";
+  autoplay::Campaign campaign(engine, out, autoplay::wholeCampaign(), kAutoplayGoalSeconds);
+  auto started = std::chrono::steady_clock::now();
+  for (long long frame = 0; (options.frames < 0 || frame < options.frames) &&
+                            !engine.application().quitRequested() && campaign.step();
+       ++frame)
+    engine.frame();
+  double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  campaign.printTable();
+  double game = engine.time().unscaledTime();
+  out << fmt::format("autoplay: {:.0f} s of game time in {:.1f} s ({:.0f}x real time), {}\n", game,
+                     real, real > 0 ? game / real : 0.0,
+                     campaign.allWon() ? "every level and mission won" : "not all won");
+  return campaign.allWon() ? 0 : 1;
+}
+
 int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.headless) return runHeadless(engine, options, out);
+  if (options.headless)
+    return options.autoplay ? runAutoplay(engine, options, out) : runHeadless(engine, options, out);
 #ifdef HAULSTRIKE_HAS_DESKTOP
   return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
 #else
