@@ -7,6 +7,7 @@
 #include "app/play.h"
 #include "app/prefs_command.h"
 #include "app/scenario/runner.h"
+#include "app/scenario/window.h"
 #include "platform/ads/simulation.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/store.h"
@@ -60,11 +61,14 @@ int runCommandLine(int argc, char** argv) {
 
   ScenarioOptions scenario;
   std::vector<std::string> scenarioFiles;
-  auto* scenarioCommand = cli.add_subcommand("run-scenario", "Run scenario scripts headless");
+  auto* scenarioCommand =
+      cli.add_subcommand("run-scenario", "Run scenario scripts (headless unless --windowed)");
   scenarioCommand->add_option("files", scenarioFiles, "Scenario files (.scn)")->required();
   scenarioCommand->add_flag("--log", scenario.logEcho, "Print the game's log as it runs");
   scenarioCommand->add_option("--frame-time", scenario.frameTime, "Frame length in seconds")
       ->check(CLI::Range(0.0001f, 1.0f));
+  bool windowed = false;
+  scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
 
   auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
 
@@ -87,6 +91,9 @@ int runCommandLine(int argc, char** argv) {
       dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
   if (*scenarioCommand) {
     scenario.assetsDir = assets;
+    std::unique_ptr<scenario::ScenarioWindow> window;
+    if (windowed && !(window = scenario::openScenarioWindow(std::cerr))) return 1;
+    scenario.window = window.get();
     return runScenarioFiles(scenarioFiles, scenario, std::cout);
   }
   if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);

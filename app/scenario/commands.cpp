@@ -579,6 +579,12 @@ Action logCommand(Line& line) {
   return [](Session& session) { session.markLog(); };
 }
 
+Action screenshotCommand(Line& line) {
+  std::string file = line.name("the PNG file");
+  line.end();
+  return [file](Session& session) { session.screenshot(file); };
+}
+
 // ---- set ... ----------------------------------------------------------------------
 
 Action setField(Line& line) {
@@ -784,7 +790,8 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
       {"advance", advanceCommand},   {"load", loadCommand},       {"press", pressCommand},
       {"call", callCommand},         {"trigger", triggerCommand}, {"collide", collideCommand},
       {"teleport", teleportCommand}, {"rotate", rotateCommand},   {"move", moveCommand},
-      {"log", logCommand},           {"ads", adsCommand},         {"autoplay", autoplayCommand},
+      {"log", logCommand},           {"ads", adsCommand},         {"screenshot", screenshotCommand},
+      {"autoplay", autoplayCommand},
   };
   return parsers;
 }

@@ -76,7 +76,8 @@ std::string runScript(const std::string& file, const Script& script,
       return file + ": " + e.what();
     }
   }
-  Session session(engine, std::filesystem::path(file).parent_path(), options.frameTime);
+  Session session(engine, std::filesystem::path(file).parent_path(), options.frameTime,
+                  options.window);
   for (const scenario::Step& step : script.steps) {
     try {
       step.run(session);

@@ -1,5 +1,5 @@
-// `haulstrike run-scenario FILE…`: runs scenario scripts headless, each on a
-// fresh engine and a fresh temporary saved-settings store (docs/scenarios.md).
+// `haulstrike run-scenario FILE…`: runs scenario scripts, headless or in a
+// window, each on a fresh engine and a fresh temporary saved-settings store (docs/scenarios.md).
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,10 @@
 
 namespace hs::app {
 
+namespace scenario {
+class ScenarioWindow;
+}
+
 struct ScenarioOptions {
   // Print the game's log (to stderr) as it runs.
   bool logEcho = false;
@@ -16,6 +20,8 @@ struct ScenarioOptions {
   float frameTime = 1.0f / 60.0f;
   // The game's assets; empty: ./assets when it holds build.json, else the source tree's.
   std::filesystem::path assetsDir;
+  // `--windowed`: the window every file draws its frames into; null runs headless.
+  scenario::ScenarioWindow* window = nullptr;
 };
 
 // Runs one file: "" when it passed, else its failure line "FILE:LINE: …".

@@ -24,9 +24,16 @@ struct Observation {
   std::string actual;
 };
 
+class ScenarioWindow;
+
 class Session {
  public:
-  Session(Engine& engine, std::filesystem::path directory, float frameTime);
+  // With a window, frames are drawn into it (attached for the session's life).
+  Session(Engine& engine, std::filesystem::path directory, float frameTime,
+          ScenarioWindow* window = nullptr);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Engine& engine() { return engine_; }
   // A path written in the script, relative to the script's directory.
@@ -37,6 +44,8 @@ class Session {
   void advanceFrames(long frames);
   // Whole frames that cover `seconds` at the current frame time.
   long framesFor(double seconds) const;
+  // Writes the window's picture as a PNG; fails in a headless run.
+  void screenshot(const std::string& file);
 
   void markLog() { logMark_ = engine_.log().mark(); }
   std::size_t logMark() const { return logMark_; }
@@ -60,6 +69,7 @@ class Session {
   Engine& engine_;
   std::filesystem::path directory_;
   float frameTime_;
+  ScenarioWindow* window_;
   std::size_t logMark_ = 0;
   PathResolver resolver_;
 };

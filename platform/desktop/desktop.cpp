@@ -117,8 +117,8 @@ class Window {
   ImGuiSession imgui_;
 };
 
-// Reads the frame just drawn into a PNG.
-void saveScreenshot(const std::filesystem::path& file, int width, int height, std::ostream& err) {
+// Reads the frame just drawn (rows bottom to top) into a PNG.
+bool saveBackBuffer(const std::filesystem::path& file, int width, int height) {
   std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
@@ -128,20 +128,7 @@ void saveScreenshot(const std::filesystem::path& file, int width, int height, st
   for (int y = 0; y < height; ++y)
     std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
                 topDown.begin() + static_cast<std::ptrdiff_t>(row * y));
-  if (!desktop::writePng(file, width, height, topDown))
-    err << "haulstrike: cannot write the screenshot " << file << "\n";
-}
-
-// Seconds since `last` (at least kMinFrameSeconds); moves `last` to now.
-double waitForFrameStart(Uint64& last) {
-  auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  double seconds = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-  if (seconds < kMinFrameSeconds)
-    SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - seconds) * 1000));
-  Uint64 now = SDL_GetPerformanceCounter();
-  seconds = static_cast<double>(now - last) / frequency;
-  last = now;
-  return seconds;
+  return desktop::writePng(file, width, height, topDown);
 }
 
 std::optional<std::filesystem::path> screenshotFile() {
@@ -157,7 +144,8 @@ class Frame {
   Frame(Engine& engine, Window& window, std::ostream& err)
       : engine_(engine), window_(window), textures_(engine.assets(), err), renderer_(textures_) {}
 
-  void draw() {
+  // `runClicks` false draws without acting on the clicks (scripted runs, screenshots).
+  void draw(bool runClicks) {
     auto [width, height] = window_.drawableSize();
     renderer_.draw(engine_, width, height);
     ImGui_ImplOpenGL3_NewFrame();
@@ -172,8 +160,9 @@ class Frame {
     desktop::drawAds(engine_, points, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    for (auto& action : actions)
-      action();
+    if (runClicks)
+      for (auto& action : actions)
+        action();
     drawnWidth_ = width;
     drawnHeight_ = height;
   }
@@ -191,39 +180,99 @@ class Frame {
 
 }  // namespace
 
+struct GameWindow::Parts {
+  std::ostream& err;
+  WindowInput input;
+  Window window;
+  bool closed = false;
+  Uint64 lastFrameStart = SDL_GetPerformanceCounter();
+};
+
+// What belongs to the attached engine: its drawing, input and sound.
+struct GameWindow::Attached {
+  Engine& engine;
+  Frame frame;
+  desktop::InputFeed feed;
+  desktop::AudioOutput audio;
+
+  Attached(Engine& engine, Window& window, std::ostream& err)
+      : engine(engine), frame(engine, window, err), feed(engine.input()), audio(err) {}
+};
+
+GameWindow::GameWindow(std::ostream& err, WindowInput input)
+    : parts_(new Parts{.err = err, .input = input}) {}
+
+GameWindow::~GameWindow() {
+  detach();
+}
+
+void GameWindow::attach(Engine& engine) {
+  detach();
+  attached_ = std::make_unique<Attached>(engine, parts_->window, parts_->err);
+  bool runClicks = parts_->input == WindowInput::Player;
+  engine.setDrawCallback([this, runClicks] { attached_->frame.draw(runClicks); });
+}
+
+void GameWindow::detach() {
+  if (!attached_) return;
+  attached_->engine.setDrawCallback({});
+  attached_.reset();
+}
+
+bool GameWindow::closed() const {
+  return parts_->closed;
+}
+
+double GameWindow::waitForFrameStart() {
+  auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64& last = parts_->lastFrameStart;
+  double seconds = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+  if (seconds < kMinFrameSeconds)
+    SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - seconds) * 1000));
+  Uint64 now = SDL_GetPerformanceCounter();
+  seconds = static_cast<double>(now - last) / frequency;
+  last = now;
+  return seconds;
+}
+
+void GameWindow::frame(float seconds) {
+  bool player = parts_->input == WindowInput::Player;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) parts_->closed = true;
+    if (!player) continue;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    attached_->feed.handle(event);
+  }
+  if (player) attached_->feed.finishFrame();
+  attached_->engine.frame(seconds);
+  attached_->audio.mix(attached_->engine);
+  SDL_GL_SwapWindow(parts_->window.handle());
+}
+
+std::string GameWindow::screenshot(const std::filesystem::path& file) {
+  Frame& frame = attached_->frame;
+  frame.draw(false);
+  if (!saveBackBuffer(file, frame.drawnWidth(), frame.drawnHeight()))
+    return "cannot write the screenshot \"" + file.string() + "\"";
+  return {};
+}
+
 int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
   try {
-    Window window;
-    Frame frame(engine, window, err);
-    desktop::InputFeed feed(engine.input());
-    desktop::AudioOutput audio(err);
-    engine.setDrawCallback([&] { frame.draw(); });
+    GameWindow window(err, WindowInput::Player);
+    window.attach(engine);
     std::optional<std::filesystem::path> screenshot = screenshotFile();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool open = true;
-    for (long long frames = 0; open && !engine.application().quitRequested() &&
+    for (long long frames = 0; !window.closed() && !engine.application().quitRequested() &&
                                (options.maxFrames < 0 || frames < options.maxFrames);
-         ++frames) {
-      double seconds = waitForFrameStart(last);
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
-        if (event.type == SDL_QUIT) open = false;
-        feed.handle(event);
-      }
-      feed.finishFrame();
-      engine.frame(static_cast<float>(seconds));
-      audio.mix(engine);
-      bool lastFrame = !open || engine.application().quitRequested() ||
-                       (options.maxFrames >= 0 && frames + 1 >= options.maxFrames);
-      if (screenshot && lastFrame)
-        saveScreenshot(*screenshot, frame.drawnWidth(), frame.drawnHeight(), err);
-      SDL_GL_SwapWindow(window.handle());
+         ++frames)
+      window.frame(static_cast<float>(window.waitForFrameStart()));
+    if (screenshot) {
+      std::string problem = window.screenshot(*screenshot);
+      if (!problem.empty()) err << "haulstrike: " << problem << "\n";
     }
-    engine.setDrawCallback({});
     return 0;
   } catch (const std::runtime_error& e) {
-    engine.setDrawCallback({});
     err << "haulstrike: " << e.what() << "\n";
     return 1;
   }

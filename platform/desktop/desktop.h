@@ -3,11 +3,52 @@
 // and mouse fed to the engine's input, and the simulated ads shown full screen.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "platform/engine/runtime.h"
 
 namespace hs {
+
+// Who acts on the game in a window: the player (keyboard, mouse and UI clicks
+// reach the engine) or a script (the window only shows; nothing it receives
+// changes the game, so a scripted run stays deterministic).
+enum class WindowInput { Player, Script };
+
+// A game window that draws the frames of one engine at a time. Opening it
+// throws std::runtime_error with a one-line reason when no window or OpenGL 3.3
+// context can be made.
+class GameWindow {
+ public:
+  GameWindow(std::ostream& err, WindowInput input);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Draws `engine`'s frames from now on (and plays its sounds); detach before
+  // the engine goes away.
+  void attach(Engine& engine);
+  void detach();
+
+  // True once the player has closed the window.
+  bool closed() const;
+  // Real seconds since the previous call, at least 1/120 s (it waits out the
+  // rest, so a display without vertical sync does not spin the CPU).
+  double waitForFrameStart();
+  // Runs one frame of the attached engine, drawn and shown.
+  void frame(float seconds);
+  // Draws the attached engine's current state again and writes it as an RGB
+  // PNG; returns "" or why the file could not be written.
+  std::string screenshot(const std::filesystem::path& file);
+
+ private:
+  struct Parts;
+  struct Attached;
+  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Attached> attached_;
+};
 
 struct DesktopOptions {
   // Frames to run before the window closes by itself; -1 runs until closed.

@@ -1,4 +1,4 @@
-// A minimal PNG writer for screenshots: 8-bit RGB, uncompressed deflate blocks.
+// Screenshots as PNG files (stb_image_write).
 #pragma once
 
 #include <cstdint>
