@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <chrono>
+#include <functional>
 
 #include "app/autoplay/campaign.h"
 #include "app/registration.h"
@@ -47,15 +48,18 @@ int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   return 0;
 }
 
-// The bot plays the whole campaign; headless as fast as the machine goes.
-int runAutoplay(Engine& engine, const PlayOptions& options, std::ostream& out) {
-  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name() << "\"\n";
+// The bot plays the whole campaign, one `frame` after another, then prints
+// the table and the speed.
+int playCampaign(Engine& engine, const PlayOptions& options, std::ostream& out,
+                 const std::function<bool()>& frame) {
+  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name()
+      << "\"\n";
   autoplay::Campaign campaign(engine, out, autoplay::wholeCampaign(), kAutoplayGoalSeconds);
   auto started = std::chrono::steady_clock::now();
-  for (long long frame = 0; (options.frames < 0 || frame < options.frames) &&
-                            !engine.application().quitRequested() && campaign.step();
-       ++frame)
-    engine.frame();
+  for (long long i = 0; (options.frames < 0 || i < options.frames) &&
+                        !engine.application().quitRequested() && campaign.step() && frame();
+       ++i) {
+  }
   double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   campaign.printTable();
   double game = engine.time().unscaledTime();
@@ -65,10 +69,32 @@ int runAutoplay(Engine& engine, const PlayOptions& options, std::ostream& out) {
   return campaign.allWon() ? 0 : 1;
 }
 
-int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.headless)
-    return options.autoplay ? runAutoplay(engine, options, out) : runHeadless(engine, options, out);
 #ifdef HAULSTRIKE_HAS_DESKTOP
+// In a window at normal speed; the window only shows, the bot plays.
+int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostream& out,
+                         std::ostream& err) {
+  try {
+    GameWindow window(err, WindowInput::Script);
+    window.attach(engine);
+    int status = playCampaign(engine, options, out, [&] {
+      window.frame(static_cast<float>(window.waitForFrameStart()));
+      return !window.closed();
+    });
+    window.detach();
+    return status;
+  } catch (const std::runtime_error& e) {
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  }
+}
+#endif
+
+int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.headless && options.autoplay)
+    return playCampaign(engine, options, out, [&] { return engine.frame(), true; });
+  if (options.headless) return runHeadless(engine, options, out);
+#ifdef HAULSTRIKE_HAS_DESKTOP
+  if (options.autoplay) return playCampaignWindowed(engine, options, out, err);
   return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
 #else
   err << "haulstrike: this build has no desktop front end; use --headless\n";

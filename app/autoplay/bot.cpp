@@ -285,9 +285,8 @@ void Bot::playMission(game::GamePlayUIController& hud) {
     started_ = true;
     startTime_ = engine_.time().time();
     GameObject* soldier = engine_.findWithTag("Player");
-    GameObject* mission = hud.LevelContainer.get();
-    if (!soldier || !mission) return fail("no soldier or mission content to play");
-    soldier_ = std::make_unique<Soldier>(engine_, *soldier, *mission);
+    if (!soldier) return fail("no soldier to play");
+    soldier_ = std::make_unique<Soldier>(engine_, *soldier);
   }
 }
 

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "game/commando/helicopter.h"
-#include "game/commando/mission_enemy.h"
-#include "game/commando/mission_task.h"
 #include "game/commando/player_weapon.h"
 
 namespace hs::app::autoplay {
@@ -27,35 +24,47 @@ Vec3 flat(Vec3 v) {
   return {v.x, 0, v.z};
 }
 
+template <class T>
+bool shown(const Ref<T>& component) {
+  return component && component->gameObject().activeInHierarchy();
+}
+
 }  // namespace
 
-Soldier::Soldier(Engine& engine, GameObject& soldier, GameObject& mission)
-    : engine_(engine),
-      soldier_(soldier),
-      mission_(mission),
-      lastPosition_(soldier.transform().position()) {}
+Soldier::Soldier(Engine& engine, GameObject& soldier)
+    : engine_(engine), soldier_(soldier), lastPosition_(soldier.transform().position()) {
+  engine.forEachObject([&](GameObject& object) {
+    for (auto* enemy : object.getComponents<game::MissionEnemy>())
+      enemies_.push_back(enemy);
+    for (auto* task : object.getComponents<game::MissionTask>())
+      tasks_.push_back(task);
+    for (auto* helicopter : object.getComponents<game::Helicopter>())
+      helicopters_.push_back(helicopter);
+  });
+}
 
 Soldier::Target Soldier::chooseTarget() const {
   Target best;
   float bestDistance = std::numeric_limits<float>::max();
   Vec3 here = soldier_->transform().position();
-  auto consider = [&](GameObject& object, bool shoot, float bias) {
-    float d = distance(here, object.transform().position()) + bias;
+  auto consider = [&](GameObject& object, bool shoot) {
+    float d = distance(here, object.transform().position());
     if (d < bestDistance) bestDistance = d, best = {&object, shoot};
   };
-  for (auto* enemy : mission_->getComponentsInChildren<game::MissionEnemy>())
-    if (!enemy->dead) consider(enemy->gameObject(), true, 0);
+  for (const auto& enemy : enemies_)
+    if (shown(enemy) && !enemy->dead) consider(enemy->gameObject(), true);
   if (best.object) return best;
-  for (auto* task : mission_->getComponentsInChildren<game::MissionTask>())
-    if (!task->done) consider(task->gameObject(), task->health > 0 && !task->completeOnReach, 0);
+  for (const auto& task : tasks_)
+    if (shown(task) && !task->done)
+      consider(task->gameObject(), task->health > 0 && !task->completeOnReach);
   if (best.object) return best;
-  for (auto* helicopter : engine_.findObjectsOfType<game::Helicopter>())
-    if (!helicopter->playonce) consider(helicopter->gameObject(), false, 0);
+  for (const auto& helicopter : helicopters_)
+    if (shown(helicopter) && !helicopter->playonce) consider(helicopter->gameObject(), false);
   return best;
 }
 
 void Soldier::step() {
-  if (!soldier_ || !mission_) return;
+  if (!soldier_) return;
   Input& input = engine_.input();
   if (triggerHeld_) input.setMouseButton(0, false), triggerHeld_ = false;
   input.setAxis("Mouse X", 0);
@@ -114,7 +123,8 @@ bool Soldier::aimAt(const GameObject& target) {
   auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
   if (!weapon) return false;
   const Transform& view = weapon->aim ? weapon->aim->transform() : weapon->transform();
-  Vec3 aimPoint = target.transform().position() + Vec3::up() * 0.9f;
+  const auto* box = target.getComponent<BoxCollider>();
+  Vec3 aimPoint = target.transform().transformPoint(box ? box->center : Vec3::zero());
   Vec3 wanted = aimPoint - view.position();
   float yaw = signedYaw(flat(view.forward()), flat(wanted));
   float pitchNow = std::asin(clamp(view.forward().normalized().y, -1, 1)) * kRadToDeg;

@@ -5,14 +5,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "game/commando/helicopter.h"
+#include "game/commando/mission_enemy.h"
+#include "game/commando/mission_task.h"
 #include "platform/engine.h"
 
 namespace hs::app::autoplay {
 
 class Soldier {
  public:
-  Soldier(Engine& engine, GameObject& soldier, GameObject& mission);
+  // The mission's enemies, tasks and helicopter are noted once, shown or not.
+  Soldier(Engine& engine, GameObject& soldier);
 
   // Sets the axes and buttons for the coming frame.
   void step();
@@ -34,7 +39,9 @@ class Soldier {
 
   Engine& engine_;
   Ref<GameObject> soldier_;
-  Ref<GameObject> mission_;
+  std::vector<Ref<game::MissionEnemy>> enemies_;
+  std::vector<Ref<game::MissionTask>> tasks_;
+  std::vector<Ref<game::Helicopter>> helicopters_;
   std::string doing_ = "starting";
   bool triggerHeld_ = false;
   float stuckTime_ = 0;
