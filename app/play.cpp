@@ -52,8 +52,7 @@ int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
 // the table and the speed.
 int playCampaign(Engine& engine, const PlayOptions& options, std::ostream& out,
                  const std::function<bool()>& frame) {
-  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name()
-      << "\"\n";
+  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name() << "\"\n";
   autoplay::Campaign campaign(engine, out, autoplay::wholeCampaign(), kAutoplayGoalSeconds);
   auto started = std::chrono::steady_clock::now();
   for (long long i = 0; (options.frames < 0 || i < options.frames) &&
