@@ -28,6 +28,10 @@ const GameObject* levelProps(int level) {
   return setUp->levelItems[static_cast<std::size_t>(level)].get();
 }
 
+bool shown(const Ref<GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
+}
+
 // The kind of driving level, read from what its prop group holds.
 std::string levelKind(const GameObject& level) {
   if (level.getComponentInChildren<game::ParkingManager>(true)) return "parking";
@@ -211,10 +215,8 @@ void Bot::playDrivingLevel(game::GameManager& manager) {
     driver_.reset();
   }
   if (started_ && inGoalLevel()) {
-    if (canPress(engine_, "GameManager.nextLevel")) return finish(Result::Won);
-    if (canPress(engine_, "GameManager.restartGame") &&
-        !canPress(engine_, "GameManager.resumeGame"))
-      return finish(Result::Lost);
+    if (shown(manager.levelCompleteMenu)) return finish(Result::Won);
+    if (shown(manager.timesUp) || shown(manager.levelFailedMenu)) return finish(Result::Lost);
     if (driver_) driver_->step();
   }
   if (!readyToPress()) return;

@@ -184,7 +184,7 @@ bool Driver::arrived() {
                    ? distance < kStopRadius || progress >= 1
                    : distance < kPassRadius || progress >= 1;
   if (!there) return false;
-  if (lastPoint()) {
+  if (lastPoint() && point.action != RouteAction::Stop) {
     phase_ = Phase::Holding;
   } else if (haltsAt(index_)) {
     phase_ = Phase::Halting, phaseTime_ = 0;
@@ -228,7 +228,11 @@ void Driver::wait() {
     }
   }
   bool doorsOpen = doorsOpened_ && !doorsClosed_;
-  if (phaseTime_ >= kStopDwellSeconds && vehicle_.playerInput && !doorsOpen) nextPoint();
+  if (phaseTime_ < kStopDwellSeconds || !vehicle_.playerInput || doorsOpen) return;
+  if (lastPoint())
+    phase_ = Phase::Holding;
+  else
+    nextPoint();
 }
 
 void Driver::watchForStuck(float dt, float throttle) {
