@@ -37,6 +37,11 @@ fuzz: bootstrap
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_data_loader fuzz_scenario_parser
 	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
+# The campaign played again and again for SOAK_FRAMES frames; fails when memory grows.
+SOAK_FRAMES ?= 1000000
+soak: build-release
+	@build/release/hs_soak $(SOAK_FRAMES)
+
 check-data: build-release
 	@build/release/haulstrike check-data
 
