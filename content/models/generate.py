@@ -12,14 +12,18 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
 
 import catalogue  # noqa: E402
+import figures  # noqa: E402
+import fittings  # noqa: E402
 import generated  # noqa: E402
 import glb  # noqa: E402
+import military  # noqa: E402
 import vehicles  # noqa: E402
 import wheels  # noqa: E402
 
 MODELS_DIR = ROOT / "assets" / "models"
 CATALOGUE = ROOT / "docs" / "models.md"
-GROUPS = (("Vehicles", vehicles), ("Wheels", wheels))
+GROUPS = (("Vehicles", vehicles), ("Wheels", wheels), ("Vehicle fittings", fittings), ("People", figures),
+          ("Tank and helicopter", military))
 
 
 def build():
