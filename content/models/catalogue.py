@@ -19,7 +19,8 @@ Khronos glTF validator over every file when node and the npm package `gltf-valid
   model's own frame. "L" wheels are on the +x side (left when facing +z), "R" on the -x side.
 - Vehicle bodies carry no wheels: put the wheel model named in the marker's note at each
   `Wheel_*` marker (the axle is along x; the same model serves both sides).
-- Size is width (x) x height (y) x length (z) of the geometry's bounds.
+- Size is width (x) x height (y) x length (z) of the geometry's bounds (a vehicle body without
+  its wheels). A part with a pivot is a node at that point: turn the node to turn the part.
 """
 
 
@@ -29,14 +30,18 @@ def vector(values):
 
 def size(model):
     lows, highs = model.bounds()
-    return " x ".join("%.2f" % (highs[i] - lows[i]) for i in range(3))
+    return "%s m (y from %.2f to %.2f)" % (" x ".join("%.2f" % (highs[i] - lows[i]) for i in range(3)), lows[1], highs[1])
+
+
+def part_name(part):
+    return "%s (pivot %s)" % (part.name, vector(part.pivot)) if part.pivot else part.name
 
 
 def section(model):
     lines = ["### %s" % model.name, "",
-             "%s. File `models/%s.glb`, size %s m; parts: %s." % (
+             "%s. File `models/%s.glb`, size %s; parts: %s." % (
                  model.description[0].upper() + model.description[1:], model.name, size(model),
-                 ", ".join(part.name for part in model.parts)), ""]
+                 ", ".join(part_name(part) for part in model.parts)), ""]
     if model.markers:
         lines += ["| marker | position | note |", "|---|---|---|"]
         lines += ["| `%s` | %s | %s |" % (name, vector(position), note) for name, position, note in model.markers]
@@ -46,8 +51,8 @@ def section(model):
 
 def markdown(groups):
     lines = [INTRODUCTION]
-    for title, models in groups:
-        lines += ["## %s" % title, ""]
+    for title, summary, models in groups:
+        lines += ["## %s" % title, "", " ".join(summary.split()), ""]
         for model in models:
             lines += section(model)
     return "\n".join(lines).rstrip() + "\n"

@@ -123,8 +123,7 @@ def offroad():
             *[box((1.66, 0.06, 0.06), (0.0, 2.12, z)) for z in (0.35, -0.4, -1.15, -1.85)],
             *[cylinder(0.045, 0.75, 10, "y").at(x, 1.05, 2.42) for x in (0.55, -0.55)],
             cylinder(0.045, 1.2, 10, "x").at(0.0, 1.38, 2.42))
-    spare = spare_wheel("wheel_offroad")
-    for material, geometry in spare:
+    for material, geometry in wheels.pieces("wheel_offroad"):
         cab.add(material, geometry.rotated("y", 90.0).at(0.0, 1.12, -2.42))
     glass.add(palette.GLASS, slanted_glass((0.92, 1.42), (0.59, 1.94), 0.82, 1),
               slanted_glass((-2.2, 1.5), (-2.16, 1.92), 0.45, -1),
@@ -136,11 +135,6 @@ def offroad():
     model.mark("Joint_01", (0.0, 0.6, -2.45), "tow hitch under the rear bumper")
     camera_markers(model, 4.6, 2.1)
     return model
-
-
-def spare_wheel(name):
-    wheel = wheels.wheel(name, *wheels.SIZES[name])
-    return [(m, g) for part in wheel.parts for m, g in part.groups.items()]
 
 
 def ambulance():
