@@ -10,13 +10,16 @@ Khronos glTF validator over every file when node and the npm package `gltf-valid
 
 ## Conventions
 
-- glTF 2.0 binary, one scene, a root node named after the model; metres; y up; the model faces
-  +z; its origin is on the ground under its centre (wheels: the axle centre; doors: the hinge).
+- glTF 2.0 binary, one scene, a root node named after the model; metres; the engine's frame as
+  the renderer reads it, x right, y up, z forward: the model faces +z and its right-hand side is
+  +x (a right-handed glTF viewer shows it mirrored left to right). The origin is on the ground
+  under the model's centre (wheels: the axle centre; doors: the hinge). Yaw follows the engine:
+  +90 degrees about y turns +z towards +x.
 - Each part is a child node with one mesh, one primitive per material. Materials are
   metallic-roughness with `baseColorFactor` (linear); lights have an `emissiveFactor`.
 - A vehicle's painted shell uses the material "Paint", so a livery can replace that one colour.
 - Markers are empty child nodes at attachment points; their positions are listed below in the
-  model's own frame. "L" wheels are on the +x side (left when facing +z), "R" on the -x side.
+  model's own frame. "L" wheels are on the -x (left-hand) side, "R" on the +x side.
 - Vehicle bodies carry no wheels: put the wheel model named in the marker's note at each
   `Wheel_*` marker (the axle is along x; the same model serves both sides).
 - Size is width (x) x height (y) x length (z) of the geometry's bounds (a vehicle body without

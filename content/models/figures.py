@@ -25,17 +25,17 @@ class Outfit:
 
 def leg(model, side, outfit):
     x = 0.11 * side
-    part = model.part("LegL" if side > 0 else "LegR", (x, HIP, 0.0))
+    part = model.part("LegR" if side > 0 else "LegL", (x, HIP, 0.0))
     part.add(outfit.trousers, rounded_box((0.16, 0.82, 0.18), 0.05, (x, HIP - 0.42, 0.0)))
     part.add(palette.BOOTS, rounded_box((0.15, 0.12, 0.27), 0.04, (x, 0.06, 0.04)))
 
 
 def arm(model, side, outfit, forward):
     x = 0.27 * side
-    part = model.part("ArmL" if side > 0 else "ArmR", (x, SHOULDER, 0.0))
+    part = model.part("ArmR" if side > 0 else "ArmL", (x, SHOULDER, 0.0))
     sleeve = rounded_box((0.12, 0.56, 0.13), 0.045, (0.0, -0.28, 0.0))
     hand = sphere(0.055, 10, 6).at(0.0, -0.6, 0.0)
-    turn = forward if side < 0 else forward * 0.8
+    turn = forward if side > 0 else forward * 0.8
     part.add(outfit.top, sleeve.rotated("x", turn).rotated("z", 8.0 * side).at(x, SHOULDER, 0.0))
     part.add(palette.SKIN, hand.rotated("x", turn).rotated("z", 8.0 * side).at(x, SHOULDER, 0.0))
     if outfit.armband:
@@ -73,7 +73,7 @@ def torso(model, outfit):
 
 def rifle(model):
     """A rifle held at chest height pointing +z, gripped by the right hand."""
-    grip = (-0.12, 1.08, 0.38)
+    grip = (0.12, 1.08, 0.38)
     part = model.part("Rifle", grip)
     gx, gy, gz = grip
     part.add(palette.GUN_METAL, box((0.05, 0.08, 0.5), (gx, gy + 0.03, gz + 0.12)),
@@ -88,12 +88,12 @@ def figure(name, description, outfit, armed):
     model = Model(name, description)
     torso(model, outfit)
     head(model, outfit)
-    for side in (1, -1):
+    for side in (-1, 1):
         leg(model, side, outfit)
         arm(model, side, outfit, ARM_FORWARD if armed else 0.0)
     if armed:
         model.mark("Muzzle", rifle(model), "end of the rifle's barrel: muzzle flash and shots start here")
-    model.mark("Camera_Shoulder", (-0.6, 1.9, -2.6), "third-person camera behind the right shoulder")
+    model.mark("Camera_Shoulder", (0.6, 1.9, -2.6), "third-person camera behind the right shoulder")
     model.mark("Head_Top", (0.0, 1.85, 0.0), "top of the head, for markers and health bars")
     return model
 

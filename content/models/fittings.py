@@ -38,14 +38,16 @@ def bus_seat():
 
 
 def bus_door():
-    """One door leaf, hinged at the origin along y; the leaf runs 1.0 m towards -z and 2.3 m up."""
+    """One door leaf, hinged at the origin along y; the leaf runs 1.0 m towards -z and 2.3 m up, its
+    outer face (with the handle) towards +x, so on the bus's right-hand side it opens outwards when
+    turned -90 degrees about y."""
     model = Model("bus_door", "bus door leaf with glass, hinge at the origin")
     door = model.part("Door")
     door.add(DOOR_FRAME, box((0.05, 2.3, 0.06), (0.0, 1.15, -0.03)), box((0.05, 2.3, 0.06), (0.0, 1.15, -0.97)),
              box((0.05, 0.06, 1.0), (0.0, 0.03, -0.5)), box((0.05, 0.06, 1.0), (0.0, 2.27, -0.5)),
              box((0.05, 0.08, 1.0), (0.0, 1.0, -0.5)))
     door.add(palette.GLASS, box((0.03, 0.9, 0.88), (0.0, 0.5, -0.5)), box((0.03, 1.2, 0.88), (0.0, 1.64, -0.5)))
-    door.add(palette.CHROME, cylinder(0.015, 0.6, 8, "y").at(-0.05, 1.3, -0.85))
+    door.add(palette.CHROME, cylinder(0.015, 0.6, 8, "y").at(0.05, 1.3, -0.85))
     return model
 
 

@@ -1,7 +1,7 @@
 """Triangle meshes with smooth or flat normals, affine transforms and the shapes models are built from.
 
-Coordinates are metres, y up, +z forward. Every shape returns a Geometry; parts of a model add
-geometries together and apply transforms to place them.
+Coordinates are the engine's: metres, x right, y up, z forward. Every shape returns a Geometry;
+parts of a model add geometries together and apply transforms to place them.
 """
 
 import math

@@ -74,7 +74,7 @@ def helicopter():
     lights.add(palette.BEACON_RED, sphere(0.08, 8, 4).at(0.0, 3.45, -6.9))
     lights.add(palette.HEADLIGHT, sphere(0.1, 8, 4).at(0.0, 0.9, 2.3))
     model.mark("Rotor", (0.0, 3.45, 0.0), "main rotor hub: helicopter_rotor's origin goes here, spinning about y")
-    model.mark("Boarding", (1.6, 0.0, 0.2), "where the hostage walks to board, beside the left door")
+    model.mark("Boarding", (-1.6, 0.0, 0.2), "where the hostage walks to board, beside the left-hand (-x) door")
     model.mark("Camera_Escape", (8.0, 4.0, 10.0), "camera for the escape sequence, looking at the fuselage")
     return model
 

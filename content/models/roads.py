@@ -97,10 +97,10 @@ def corner_pavements(corners):
 def stop_line(approach):
     """A stop line across the right-hand lane of the approach from the -z, +z, -x or +x edge."""
     d = ROAD_HALF + 0.3
-    return {"-z": line(-ROAD_HALF / 2.0, -d, ROAD_HALF, along_z=False, width=0.4),
-            "+z": line(ROAD_HALF / 2.0, d, ROAD_HALF, along_z=False, width=0.4),
-            "+x": line(d, -ROAD_HALF / 2.0, ROAD_HALF, width=0.4),
-            "-x": line(-d, ROAD_HALF / 2.0, ROAD_HALF, width=0.4)}[approach]
+    return {"-z": line(ROAD_HALF / 2.0, -d, ROAD_HALF, along_z=False, width=0.4),
+            "+z": line(-ROAD_HALF / 2.0, d, ROAD_HALF, along_z=False, width=0.4),
+            "+x": line(d, ROAD_HALF / 2.0, ROAD_HALF, width=0.4),
+            "-x": line(-d, -ROAD_HALF / 2.0, ROAD_HALF, width=0.4)}[approach]
 
 
 def road_t():

@@ -18,7 +18,7 @@ def paint(hex_colour):
 
 def camera_markers(model, length, height):
     model.mark("Camera_Follow", (0.0, height + 2.5, -length / 2.0 - 6.0), "behind and above, looking forward")
-    model.mark("Camera_Driver", (0.45, height * 0.8, length * 0.12), "driver's eye point")
+    model.mark("Camera_Driver", (-0.45, height * 0.8, length * 0.12), "driver's eye point (left-hand drive)")
 
 
 def truck():
@@ -118,7 +118,7 @@ def offroad():
              extrude([(-2.2, 1.36), (0.95, 1.36), (0.56, 2.0), (-2.15, 2.02)], 1.86, bevel=0.06))
     cab.add(palette.PLASTIC, *[box((0.1, 0.12, 1.7), (x, 0.68, 0.0)) for x in (1.0, -1.0)],
             bumper(2.0, 0.68, 2.3, 0.24), bumper(2.0, 0.68, -2.26, 0.2),
-            cylinder(0.06, 1.1, 10, "y").at(-0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
+            cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
     cab.add(palette.STEEL, *[box((0.06, 0.08, 2.3), (x, 2.12, -0.75)) for x in (0.8, -0.8)],
             *[box((1.66, 0.06, 0.06), (0.0, 2.12, z)) for z in (0.35, -0.4, -1.15, -1.85)],
             *[cylinder(0.045, 0.75, 10, "y").at(x, 1.05, 2.42) for x in (0.55, -0.55)],
@@ -173,7 +173,7 @@ def pair_glass_rear(z):
 
 
 def bus():
-    """City bus: low floor, blue skirt under a white window band, doors on the right (-x)."""
+    """City bus: low floor, blue skirt under a white window band, doors on the right (+x)."""
     model = Model("bus", "city bus, blue and white, two doors on the right side")
     blue = paint("1f6fb2")
     body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
@@ -183,7 +183,7 @@ def bus():
                                             (-5.45, 2.95)], 2.55, bevel=0.08),
              *[p for z in (3.6, 2.35, 1.1, -1.5, -2.75, -4.0) for p in pair((0.03, 1.2, 0.14), 1.29, 2.12, z, 0.01)])
     cab.add(palette.PLASTIC, bumper(2.55, 0.45, 5.55, 0.3), bumper(2.55, 0.45, -5.55, 0.3),
-            *[box((0.02, 2.3, 1.0), (-1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
+            *[box((0.02, 2.3, 1.0), (1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
             box((2.2, 0.5, 0.03), (0.0, 2.35, -5.46)))
     glass.add(palette.GLASS, slanted_glass((5.5, 1.52), (5.4, 2.82), 1.18, 1),
               *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275))
@@ -192,7 +192,7 @@ def bus():
     lights.add(palette.TAILLIGHT, *lamps(1.27, 1.0, -5.47, (0.16, 0.4, 0.05)))
     wheel_markers(model, [("F", 3.55, 2.1, "wheel_truck"), ("R", -2.4, 1.9, "wheel_truck_dual")])
     for index, z in enumerate(BUS_DOOR_HINGES):
-        model.mark("Door_%02d_Hinge" % (index + 1), (-1.3, 0.4, z), "bus_door hinge; the door opens with +90 deg about y")
+        model.mark("Door_%02d_Hinge" % (index + 1), (1.3, 0.4, z), "bus_door hinge; turned -90 deg about y the door stands open")
     for index, (x, z) in enumerate((x, z) for z in (2.4, 1.5, -1.3, -2.2, -3.1, -4.0) for x in (0.72, -0.72)):
         model.mark("Seat_%02d" % (index + 1), (x, 0.6, z), "bus_seat on the floor, facing +z")
     model.mark("Joint_01", (0.0, 0.45, -5.72), "tow eye under the rear bumper")
@@ -200,7 +200,7 @@ def bus():
     return model
 
 
-BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand side
+BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+x) side
 
 
 def trailer():
