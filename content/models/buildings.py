@@ -111,11 +111,13 @@ def container(name, hex_colour):
                      roughness=0.6, metallic=0.3)
     shell = model.part("Container")
     shell.add(paint, box((w, h, l), (0.0, h / 2.0, 0.0)))
-    shell.add(shade, *[box((w + 0.06, h - 0.3, 0.08), (0.0, h / 2.0, z)) for z in frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)])
+    ribs = frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)
+    shell.add(shade, *[box((w + 0.06, h - 0.3, 0.08), (0.0, h / 2.0, z)) for z in ribs])
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)],
               *[box((0.15, h, 0.15), (sx * (w / 2.0 - 0.03), h / 2.0, sz * (l / 2.0 - 0.03)))
                 for sx in (1, -1) for sz in (1, -1)])
-    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05)) for x in (-0.9, -0.35, 0.35, 0.9)])
+    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05))
+                               for x in (-0.9, -0.35, 0.35, 0.9)])
     return model
 
 

@@ -90,7 +90,8 @@ def goal_ring():
     model = Model("goal_ring", "goal marker ring, 5 m across, glowing yellow (material Marker)")
     ring = model.part("Ring")
     ring.add(MARKER, torus(2.5, 0.12, 40, 8, "y").at(0.0, 0.14, 0.0),
-             *[cone(0.3, 0.6, 4, "y").scaled(1.0, -1.0, 1.0).at(x, 1.6, z) for x, z in ((2.5, 0.0), (-2.5, 0.0), (0.0, 2.5), (0.0, -2.5))])
+             *[cone(0.3, 0.6, 4, "y").scaled(1.0, -1.0, 1.0).at(x, 1.6, z)
+               for x, z in ((2.5, 0.0), (-2.5, 0.0), (0.0, 2.5), (0.0, -2.5))])
     return model
 
 

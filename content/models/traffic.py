@@ -2,9 +2,8 @@
 physics, so their wheels are part of the model ("Wheels")."""
 
 from geometry import box, extrude
-from model import Model
 from vehicle_parts import bumper, lamps, side_glass, side_profile, slanted_glass
-from vehicles import paint
+from vehicles import paint, vehicle
 import palette
 import wheels
 
@@ -35,8 +34,7 @@ HATCHBACK = Shape(1.95, 1.25, [(1.95, 0.62), (1.8, 0.8), (0.9, 0.88), (-1.95, 0.
 
 
 def car(name, description, colour, shape, taxi=False):
-    model = Model(name, description)
-    body, cab, glass, lights, rolling = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights", "Wheels"))
+    model, body, cab, glass, lights, rolling = vehicle(name, description, ("Wheels",))
     radius, half = wheels.radius(WHEEL), shape.half_length
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
     body.add(paint(colour), extrude(side_profile(-half, half, 0.3, shape.sill_top, arches), 1.8, bevel=0.03),
