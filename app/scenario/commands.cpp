@@ -375,6 +375,14 @@ Expectation positionExpectation(Line& line) {
   });
 }
 
+Expectation rotationExpectation(Line& line) {
+  std::string path = line.name("the object path");
+  return valueExpectation("rotation of " + path, line, [path](Session& s) {
+    Vec3 r = s.object(path).transform().eulerAngles();
+    return Value(Value::List{r.x, r.y, r.z});
+  });
+}
+
 Expectation negated(Expectation inner) {
   return Expectation{inner.negatedDescription, inner.description,
                      [observe = std::move(inner.observe)](Session& s) {
@@ -393,7 +401,7 @@ const std::map<std::string, ExpectationParser, std::less<>>& expectationParsers(
       {"time", timeScaleExpectation},  {"scene", sceneExpectation},
       {"log", logExpectation},         {"position", positionExpectation},
       {"volume", volumeExpectation},   {"playing", playingExpectation},
-      {"enabled", enabledExpectation},
+      {"enabled", enabledExpectation}, {"rotation", rotationExpectation},
   };
   return parsers;
 }
