@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/desktop/ad_overlay.h"
 #include "platform/desktop/audio_output.h"
@@ -32,9 +33,21 @@ constexpr double kMinFrameSeconds = 1.0 / 120;
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Without a display SDL falls back to a driver that draws nowhere; a player
+// would see nothing, so that is refused unless SDL_VIDEODRIVER asks for it.
+bool drawsNowhere() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy") && (!requested || driver != requested);
+}
+
 struct SdlVideo {
   SdlVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) failWith("cannot start SDL video");
+    if (drawsNowhere()) {
+      SDL_Quit();
+      throw std::runtime_error("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
