@@ -167,7 +167,7 @@ class Frame {
     ImGui::NewFrame();
     desktop::UiActions actions;
     desktop::drawUi(engine_, points, fonts, textures_, actions);
-    desktop::drawAds(engine_, points, actions);
+    desktop::drawAds(engine_, points, fonts, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (runClicks)
