@@ -75,8 +75,11 @@ SDL_GLContext makeContext(SDL_Window* window) {
   return context;
 }
 
-// ImGui with its SDL and OpenGL back ends, on a current context.
+// ImGui with its SDL and OpenGL back ends, on a current context, and the
+// fonts of its atlas.
 struct ImGuiSession {
+  desktop::FontSet fonts;
+
   ImGuiSession(SDL_Window* window, SDL_GLContext context) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -103,6 +106,7 @@ class Window {
         imgui_(window_.get(), context_.get()) {}
 
   SDL_Window* handle() const { return window_.get(); }
+  desktop::FontSet& fonts() { return imgui_.fonts; }
 
   // Size of the drawable area in pixels.
   std::pair<int, int> drawableSize() const {
@@ -154,13 +158,16 @@ class Frame {
     ImGuiIO& io = ImGui::GetIO();
     desktop::Canvas points = desktop::canvasFor(io.DisplaySize.x, io.DisplaySize.y);
     // A rebuilt font atlas is uploaded again with the back end's other objects.
-    if (fonts_.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
-    io.FontDefault = fonts_.widgetFont();
+    desktop::FontSet& fonts = window_.fonts();
+    if (fonts.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    io.FontDefault = fonts.widgetFont();
+    // A scripted window shows no hover or press from wherever the pointer rests.
+    if (!runClicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     desktop::UiActions actions;
-    desktop::drawUi(engine_, points, fonts_, textures_, actions);
-    desktop::drawAds(engine_, points, actions);
+    desktop::drawUi(engine_, points, fonts, textures_, actions);
+    desktop::drawAds(engine_, points, fonts, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (runClicks)
@@ -178,7 +185,6 @@ class Frame {
   Window& window_;
   desktop::TextureCache textures_;
   desktop::SceneRenderer renderer_;
-  desktop::FontSet fonts_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
