@@ -227,12 +227,14 @@ def scenery(level, index):
 def checkpoints(level, index):
     group = Obj("CheckPoints")
     for number, (x, z, yaw) in enumerate(level.details.get("checkpoints", ()), start=1):
-        gate = trigger(f"CheckPoint{number}", (x, 2, z), (14, 4, 2), id=f"m{index}_cp{number}",
+        # The gate's origin is where a reset puts the vehicle: on the road, facing along it.
+        gate = trigger(f"CheckPoint{number}", (x, 0.3, z), (14, 4, 2), id=f"m{index}_cp{number}",
                        rotation=(0, yaw, 0)).comp("iAmCheckPoint", mReset="reset_player")
+        gate.get("BoxCollider")["center"] = [0, 1.7, 0]
         for side in (-7.5, 7.5):
-            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 0.5, 0),
+            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 2.2, 0),
                            (0.4, 5, 0.4), "#f5f5f5"))
-        gate.add(shape("box", "Banner", (0, 3, 0), (15.4, 0.6, 0.2), "#1e88e5"))
+        gate.add(shape("box", "Banner", (0, 4.7, 0), (15.4, 0.6, 0.2), "#1e88e5"))
         group.add(gate)
     return group
 
