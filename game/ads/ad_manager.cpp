@@ -148,6 +148,7 @@ void AdManager::initialize() {
 }
 
 void AdManager::ShowSequence(int sequenceId) {
+  receivedEvents.push_back(sequenceId);
   if (sequenceId < 0 || sequenceId >= static_cast<int>(adSequences.size())) return;
   currentSeqNum = sequenceId;
   AdSequence& entry = adSequences[static_cast<std::size_t>(sequenceId)];
