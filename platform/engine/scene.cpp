@@ -25,6 +25,8 @@ struct PendingObject {
   int parent;            // index of the parent entry, -1 for roots
   std::size_t position;  // index in the parent's "children", or in "objects" for roots
   int instance;          // innermost prefab instance holding the entry, -1 for none
+  int idInstance;        // the instance whose scope holds the entry's own id: an
+                         // instance's root keeps its id in the outer scope
 };
 
 // A prefab instance: its file, the id prefix of its objects, and the instance
@@ -131,15 +133,6 @@ class SceneBuilder : public RefResolver {
            std::to_string(position);
   }
 
-  // An instance's root keeps its id in the enclosing scope, so the scene can
-  // name it; the prefab's other objects live under "INSTANCE/".
-  int idInstance(const PendingObject& entry) const {
-    const bool root = entry.instance >= 0 &&
-                      (entry.parent < 0 ||
-                       pending_[static_cast<std::size_t>(entry.parent)].instance != entry.instance);
-    return root ? instances_[static_cast<std::size_t>(entry.instance)].outer : entry.instance;
-  }
-
   const std::string& scopeOf(int instance) const {
     static const std::string none;
     return instance < 0 ? none : instances_[static_cast<std::size_t>(instance)].scope;
@@ -213,6 +206,9 @@ class SceneBuilder : public RefResolver {
       fail(childPointer(parent, position),
            "the scene holds more than " + std::to_string(kMaxObjects) + " objects");
     const json* node = &raw;
+    // An instance's root keeps its id in the outer scope; the prefab's own ids
+    // live under "INSTANCE/".
+    const int outer = instance;
     if (raw.contains("prefab")) {
       std::string pointer = childPointer(parent, position);
       instance = enterPrefab(raw, pointer, instance);
@@ -222,7 +218,7 @@ class SceneBuilder : public RefResolver {
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
         fail(childPointer(parent, position) + "/" + key, "unknown key \"" + key + "\"");
     int index = static_cast<int>(pending_.size());
-    pending_.push_back(PendingObject{node, parent, position, instance});
+    pending_.push_back(PendingObject{node, parent, position, instance, outer});
     if (node->contains("children")) {
       const json& children = (*node)["children"];
       if (!children.is_array())
@@ -257,7 +253,7 @@ class SceneBuilder : public RefResolver {
     built.transform().setLocalScale(read<Vec3>(node, "scale", index, Vec3::one()));
     if (node.contains("id")) {
       if (!node["id"].is_string()) fail(pointerOf(index) + "/id", "expected a string id");
-      std::string id = scopeOf(idInstance(entry)) + node["id"].get<std::string>();
+      std::string id = scopeOf(entry.idInstance) + node["id"].get<std::string>();
       if (!ids_.emplace(id, &built).second)
         fail(pointerOf(index) + "/id", "duplicate id \"" + id + "\"");
     }
