@@ -299,15 +299,20 @@ def trailer_goal(level, index):
         {"type": "Rigidbody", "mass": 800, "angularDrag": 0.5},
         {"type": "BoxCollider", "size": [2.4, 1.4, 8], "center": [0, 1.2, 0]},
         {"type": "VehicleController", "wheels": [
-            {"position": [-1.1, 0.55, -2.5], "radius": 0.5, "drive": True, "handbrake": True},
-            {"position": [1.1, 0.55, -2.5], "radius": 0.5, "drive": True, "handbrake": True}],
+            {"position": [-0.94, 0.57, -2.5], "radius": 0.52, "drive": True, "handbrake": True,
+             "model": p + "trailer_wheel_l"},
+            {"position": [0.94, 0.57, -2.5], "radius": 0.52, "drive": True, "handbrake": True,
+             "model": p + "trailer_wheel_r"}],
          "maxMotorForce": 0, "keyboardInput": False, "playerInput": False},
         {"type": "ConfigurableJoint", "anchor": [0, 1.0, 4.2], "angularXMotion": "Locked",
          "angularYMotion": "Limited", "angularYLimit": 70, "angularZMotion": "Locked"},
         {"type": "trailerAttached", "mCamera": {"ref": "camera", "component": "FollowCamera"},
          "height": 6, "distance": 16}])
-    trailer.add(box("Box", (0, 1.2, 0), (2.4, 1.4, 8), "#5d6470"))
-    trailer.add(box("Stripe", (0, 1.2, 0), (2.42, 0.2, 8.02), "#f28c28"))
+    trailer.add(Obj("Shell", position=(0, -0.2, 0.3), components=[
+        {"type": "MeshRenderer", "mesh": "models/trailer.glb"}]))
+    for side in ("l", "r"):
+        trailer.add(Obj(f"Wheel{side.upper()}", id=f"{p}trailer_wheel_{side}", components=[
+            {"type": "MeshRenderer", "mesh": "models/wheel_truck_dual.glb"}]))
     trailer.add(Obj("Coupling", id=p + "coupling", position=(0, 1.0, 4.8)).comp(
         "BoxCollider", size=[1.4, 1.4, 1.4], isTrigger=True).comp(
         "ZodeRedozJoint", _ConfigurableJoint=p + "trailer",
