@@ -351,23 +351,17 @@ def trailer_goal(level, index):
 
 
 def fireworks(p):
-    shells = Obj("FireWorks", id=p + "fireworks", position=(0, 0, 0), components=[
-        {"type": "Animator", "controller": "animators/fireworks.json"}])
-    for i, tint in enumerate(("#ff5252", "#ffd740", "#69f0ae", "#40c4ff", "#e040fb", "#ffab40")):
-        shells.add(shape("sphere", f"Spark{i}", (0, 1, 0), (0.6, 0.6, 0.6), tint))
+    """Three rockets of sparks over the destination, bursting again and again while shown."""
+    shells = Obj("FireWorks", id=p + "fireworks")
+    for i, (x, z, start, end) in enumerate(((-3, 2, "#ff5252", "#ffd740"),
+                                            (3, 2, "#40c4ff", "#e040fb"),
+                                            (0, -3, "#69f0ae", "#ffab40"))):
+        shells.add(Obj(f"Rocket{i}", position=(x, 7 + i, z), components=[
+            {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "rate": 30,
+             "burst": 60, "lifetime": 1.4, "speed": 8, "spread": 180, "gravity": 3,
+             "drag": 0.8, "startColor": colour(start), "endColor": colour(end, 0),
+             "startSize": 0.45, "endSize": 0.15, "maxParticles": 150, "additive": True}]))
     return shells
-
-
-def fireworks_controller():
-    tracks = []
-    for i in range(6):
-        angle = math.radians(i * 60)
-        burst = (round(math.sin(angle) * 5, 2), 12, round(math.cos(angle) * 5, 2))
-        tracks.append(track(f"Spark{i}", "position", [key(0, (0, 1, 0)), key(0.8, (0, 10, 0)),
-                                                       key(1.6, burst)]))
-        tracks.append(track(f"Spark{i}", "scale", [key(0, (0.5, 0.5, 0.5)), key(0.8, (0.6, 0.6, 0.6)),
-                                                    key(1.6, (2.2, 2.2, 2.2))]))
-    return controller("burst", [state("burst", 1.6, tracks, loop=True)])
 
 
 def destination_goal(level, index):
@@ -592,7 +586,6 @@ def level_object(index, level):
 def level_assets():
     files = {f"animators/intro_level{i}.json": intro_controller(level)
              for i, level in enumerate(LEVELS)}
-    files["animators/fireworks.json"] = fireworks_controller()
     files["animators/ending_sequence.json"] = ending_controller()
     files["animators/pickup_sequence.json"] = pickup_controller()
     files["animators/passenger.json"] = passenger_controller()
