@@ -168,7 +168,8 @@ def vehicle(spec):
          "center": [0, 0.6 + (spec.height - 0.8) / 2 - RIDE_HEIGHT, 0]},
         {"type": "VehicleController", "wheels": wheels, "maxMotorForce": spec.motor,
          "maxBrakeForce": spec.brake, "maxSteerAngle": spec.steer, "maxSpeed": spec.top_speed,
-         },
+         "engineSound": {"ref": "engine", "component": "AudioSource"},
+         "engineIdlePitch": round(0.9 - spec.mass / 10000, 2), "engineTopPitch": 2.0},
         {"type": "myWayPoints", "allWayPoints": board_ids, "dropWayPoints": leave_ids},
     ], children=[
         _body(spec),
