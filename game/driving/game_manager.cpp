@@ -198,4 +198,18 @@ void GameManager::playClip(const Ref<AudioClip>& clip) {
   }
 }
 
+void BackKeyPause::reflect(TypeBuilder<BackKeyPause>& t) {
+  t.field("manager", &BackKeyPause::manager);
+}
+
+void BackKeyPause::update() {
+  GameManager* level = manager.get();
+  if (!level || !engine().input().backPressed()) return;
+  const GameObject* pause = level->pauseMenu.get();
+  if (pause && pause->activeSelf())
+    level->resumeGame();
+  else if (level->objecthide && engine().time().timeScale() > 0)
+    level->pauseGame();
+}
+
 }  // namespace hs::game
