@@ -118,7 +118,7 @@ def weapon_card(index, name, info):
 
 
 def store(action):
-    return op("weapon_panel", "Store", action)
+    return op("shop", "Store", action)
 
 
 def weapon_panel():
@@ -151,7 +151,13 @@ def weapon_panel():
         button("Back", "BACK", store("BackBtnClick"), style="neutral", at="bottom_left",
                position=(24, 24), size=(180, 60)),
         confirm,
-    ]).comp("Store", AllWeapons=[
+    ])
+
+
+def weapon_store():
+    """The weapon store's component, on an object live from the start so that the
+    store is set up before its panel first opens."""
+    return Obj("Shop", id="shop").comp("Store", AllWeapons=[
         {"price": price, "Locked": i != 0, "indexofweapon": i, "LockedTitle": f"lock_badge{i}"}
         for i, (_, price, _) in enumerate(WEAPONS)],
         AllWeapon3DMesh=[f"model{i}" for i in range(len(WEAPONS))],
@@ -262,6 +268,7 @@ def objects():
             LevelButtons=[ref(f"level{n}", "Button") for n in range(1, MISSIONS + 1)],
             LockImages=[f"lock{n}" for n in range(1, MISSIONS + 1)], MaxLevel=MISSIONS,
             LevelStrip=ref("strip", "ScrollSnap"))]),
+        weapon_store(),
         Obj("Consumables", id="consumables", components=[component(
             "StorePanel", GernadPrice=100, MidKitPrice=100,
             GernaCount=ref("grenade_count", "Text"), CoinsCount=ref("consumable_coins", "Text"),
