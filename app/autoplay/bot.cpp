@@ -103,21 +103,29 @@ bool Bot::pressLabelled(std::string_view label) {
 
 void Bot::finish(Result result) {
   if (reported_ || !goal_) return;
-  reported_ = true;
   Attempt attempt;
+  attempt.detail = result == Result::Won ? "" : activity();
+  reported_ = true;
   attempt.level = describe(*goal_);
   attempt.kind = kind_;
   attempt.vehicle = vehicle_;
   attempt.gameSeconds = started_ ? engine_.time().time() - startTime_ : 0;
   attempt.result = result;
   attempt.cash = cash();
-  attempt.detail = result == Result::Won ? "" : doing_;
   ended_ = std::move(attempt);
 }
 
 void Bot::fail(std::string why) {
   doing_ = std::move(why);
   finish(Result::Lost);
+}
+
+// The level or mission scene has gone: what drove it goes with it.
+void Bot::leftPlay() {
+  playing_ = nullptr;
+  started_ = false;
+  driver_.reset();
+  soldier_.reset();
 }
 
 std::string Bot::activity() const {
@@ -131,7 +139,7 @@ void Bot::step() {
     return playDrivingLevel(*manager);
   if (auto* hud = game::GamePlayUIController::share.get(); hud && hud->isLive())
     return playMission(*hud);
-  playing_ = nullptr;
+  leftPlay();
   if (goal_ && !reported_) navigate();
 }
 
@@ -210,9 +218,9 @@ bool Bot::inGoalLevel() const {
 
 void Bot::playDrivingLevel(game::GameManager& manager) {
   if (playing_ != &manager) {
+    leftPlay();
     playing_ = &manager;
-    started_ = skipped_ = false;
-    driver_.reset();
+    skipped_ = false;
   }
   if (started_ && inGoalLevel()) {
     if (shown(manager.levelCompleteMenu)) return finish(Result::Won);
@@ -265,9 +273,8 @@ bool Bot::inGoalMission(const game::GamePlayUIController& hud) const {
 
 void Bot::playMission(game::GamePlayUIController& hud) {
   if (playing_ != &hud) {
+    leftPlay();
     playing_ = &hud;
-    started_ = false;
-    soldier_.reset();
   }
   if (started_ && inGoalMission(hud)) {
     if (hud.LevelUpp) {

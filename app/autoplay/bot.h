@@ -48,6 +48,7 @@ class Bot {
   void leaveDrivingLevel();
   void playMission(game::GamePlayUIController& hud);
   void leaveMission();
+  void leftPlay();
   void navigate();
   void navigateToLevel(const DrivingGoal& goal);
   void shop(game::vehicleLockManager& shop, const DrivingGoal& goal);
