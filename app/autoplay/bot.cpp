@@ -5,12 +5,15 @@
 
 #include "app/autoplay/screen.h"
 #include "game/commando/game_play_ui_controller.h"
+#include "game/commando/weapon_switch.h"
 #include "game/core/keys.h"
 #include "game/driving/destination.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/parking.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/truck_switch_manager.h"
+#include "game/frontend/store_controller.h"
+#include "game/frontend/store_panel.h"
 #include "game/frontend/vehicle_lock_manager.h"
 #include "game/passengers/ambulance.h"
 #include "game/passengers/bus_stop.h"
@@ -57,6 +60,12 @@ std::optional<Attempt> Bot::takeAttempt() {
   std::optional<Attempt> attempt = std::move(ended_);
   ended_.reset();
   return attempt;
+}
+
+Attempt Bot::giveUp() {
+  finish(Result::Lost);
+  std::optional<Attempt> attempt = takeAttempt();
+  return attempt ? *attempt : Attempt{};
 }
 
 double Bot::now() const {
@@ -184,12 +193,30 @@ void Bot::shop(game::vehicleLockManager& vehicles, const DrivingGoal& goal) {
 
 void Bot::navigateToMission(const MissionGoal& goal) {
   if (!readyToPress()) return;
+  if (press("UnsufficienctAmountPanel.closeUnsuffienPanel")) return;
+  if (visitStore()) return;
   if (press("LevelController.LevelIndex", goal.mission)) return;
   if (press("Store.EquipButtonClick")) return;
   if (press("DifficuiltyController.GameDifficulty", goal.difficulty)) return;
   if (press("GameModeCotroller.AloneGameMode")) return;
   if (press("MainManueController.PlayButtonClick")) return;
   pressLabelled("COMMANDO");
+}
+
+// Before a mission: one health box and one grenade from the commando store
+// when it has none left and the coins cover them.
+bool Bot::visitStore() {
+  const auto* store = game::StoreController::Instance.get();
+  const auto* supplies = engine_.findObjectOfType<game::StorePanel>();
+  if (!store || !supplies) return false;
+  bool wantsKit = store->TotalHealthPackets < 1 && store->totalScore >= supplies->MidKitPrice;
+  bool wantsGrenade = store->TotalGernades < 1 && store->totalScore >= supplies->GernadPrice;
+  if (canPress(engine_, "StorePanel.CloseBtnClick")) {
+    if (wantsKit && press("StorePanel.PurchaseMeidKit", 1)) return true;
+    if (wantsGrenade && press("StorePanel.PurchaseGernade", 1)) return true;
+    return press("StorePanel.CloseBtnClick");
+  }
+  return (wantsKit || wantsGrenade) && press("MainManueController.StoreBtnClick");
 }
 
 // The best vehicle it owns or can buy with the cash it has; the vehicle it
@@ -293,6 +320,9 @@ void Bot::playMission(game::GamePlayUIController& hud) {
   if (!started_ && press("GamePlayUIController.ObjectstartBtnClikck")) {
     started_ = true;
     startTime_ = engine_.time().time();
+    if (const auto* weapons = engine_.findObjectOfType<game::WeaponSwitch>();
+        weapons && weapons->weaponText)
+      vehicle_ = weapons->weaponText->text;
     GameObject* soldier = engine_.findWithTag("Player");
     if (!soldier) return fail("no soldier to play");
     soldier_ = std::make_unique<Soldier>(engine_, *soldier);

@@ -33,6 +33,8 @@ class Bot {
   void step();
   // The attempt that ended since the last call, if any.
   std::optional<Attempt> takeAttempt();
+  // Ends the goal as lost where the bot stands.
+  Attempt giveUp();
   // What it is doing and where.
   std::string activity() const;
 
@@ -53,6 +55,7 @@ class Bot {
   void navigateToLevel(const DrivingGoal& goal);
   void shop(game::vehicleLockManager& shop, const DrivingGoal& goal);
   void navigateToMission(const MissionGoal& goal);
+  bool visitStore();
   bool inGoalLevel() const;
   bool inGoalMission(const game::GamePlayUIController& hud) const;
 
