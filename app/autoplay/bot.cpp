@@ -24,6 +24,9 @@ namespace {
 
 // A player's taps are this far apart (seconds of real time); screens animate in between.
 constexpr double kPressInterval = 0.25;
+// What it keeps in stock for the missions.
+constexpr int kHealthBoxStock = 2;
+constexpr int kGrenadeStock = 3;
 
 const GameObject* levelProps(int level) {
   const auto* setUp = game::PlayerPositionManager::instance.get();
@@ -203,20 +206,32 @@ void Bot::navigateToMission(const MissionGoal& goal) {
   pressLabelled("COMMANDO");
 }
 
-// Before a mission: one health box and one grenade from the commando store
-// when it has none left and the coins cover them.
+// Before a mission: health boxes and grenades from the commando store, up to
+// a small stock, as far as the coins go (the prices as the store showed them).
 bool Bot::visitStore() {
-  const auto* store = game::StoreController::Instance.get();
-  const auto* supplies = engine_.findObjectOfType<game::StorePanel>();
-  if (!store || !supplies) return false;
-  bool wantsKit = store->TotalHealthPackets < 1 && store->totalScore >= supplies->MidKitPrice;
-  bool wantsGrenade = store->TotalGernades < 1 && store->totalScore >= supplies->GernadPrice;
+  if (const auto* supplies = engine_.findObjectOfType<game::StorePanel>())
+    supplyPrices_ = SupplyPrices{supplies->MidKitPrice, supplies->GernadPrice};
   if (canPress(engine_, "StorePanel.CloseBtnClick")) {
-    if (wantsKit && press("StorePanel.PurchaseMeidKit", 1)) return true;
-    if (wantsGrenade && press("StorePanel.PurchaseGernade", 1)) return true;
+    if (wantsHealthBox() && press("StorePanel.PurchaseMeidKit", 1)) return true;
+    if (wantsGrenade() && press("StorePanel.PurchaseGernade", 1)) return true;
     return press("StorePanel.CloseBtnClick");
   }
-  return (wantsKit || wantsGrenade) && press("MainManueController.StoreBtnClick");
+  if (!wantsHealthBox() && !wantsGrenade()) return false;
+  // NEXT MISSION opens the menu on the mode panel: back to the store's panel.
+  if (canPress(engine_, "GameModeCotroller.AloneGameMode")) return pressLabelled("BACK");
+  return press("MainManueController.StoreBtnClick");
+}
+
+bool Bot::wantsHealthBox() const {
+  const auto* store = game::StoreController::Instance.get();
+  return store && supplyPrices_ && store->TotalHealthPackets < kHealthBoxStock &&
+         store->totalScore >= supplyPrices_->healthBox;
+}
+
+bool Bot::wantsGrenade() const {
+  const auto* store = game::StoreController::Instance.get();
+  return store && supplyPrices_ && store->TotalGernades < kGrenadeStock &&
+         store->totalScore >= supplyPrices_->grenade;
 }
 
 // The best vehicle it owns or can buy with the cash it has; the vehicle it

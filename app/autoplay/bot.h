@@ -56,6 +56,8 @@ class Bot {
   void shop(game::vehicleLockManager& shop, const DrivingGoal& goal);
   void navigateToMission(const MissionGoal& goal);
   bool visitStore();
+  bool wantsHealthBox() const;
+  bool wantsGrenade() const;
   bool inGoalLevel() const;
   bool inGoalMission(const game::GamePlayUIController& hud) const;
 
@@ -81,6 +83,11 @@ class Bot {
   // What the table shows for the attempt under way.
   std::string kind_ = "-", vehicle_ = "-";
   std::vector<ShopVehicle> shopVehicles_;
+  struct SupplyPrices {
+    float healthBox = 0;
+    float grenade = 0;
+  };
+  std::optional<SupplyPrices> supplyPrices_;
 
   // The level or mission being played, recognised by its controller.
   const Component* playing_ = nullptr;
