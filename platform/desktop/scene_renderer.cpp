@@ -100,7 +100,7 @@ vec3 groundTexture(vec2 p) {
 const float specularStrength = 0.03, shininess = 8.0;
 vec3 groundTexture(vec2 p) {
   float blades = noise(p * 11.0), clumps = noise(p * 1.1), field = noise(p * 0.09);
-  vec3 lush = vec3(0.30, 0.55, 0.20), dry = vec3(0.52, 0.56, 0.26);
+  vec3 lush = vec3(0.33, 0.50, 0.22), dry = vec3(0.50, 0.52, 0.29);
   return mix(lush, dry, field * 0.7) * (0.8 + 0.3 * clumps) * (0.86 + 0.22 * blades);
 }
 #elif SURFACE == DIRT

@@ -9,7 +9,7 @@
 namespace hs::desktop {
 
 // Where the sunlight comes from (towards the sun), in world space.
-inline const Vec3 kTowardsSun = Vec3{0.45f, 0.78f, -0.42f}.normalized();
+inline const Vec3 kTowardsSun = Vec3{0.5f, 0.64f, -0.58f}.normalized();
 
 // GLSL constants both shaders use: horizonColour and zenithColour (sRGB).
 extern const char* const kSkyColoursGlsl;
