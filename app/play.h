@@ -14,8 +14,8 @@ struct PlayOptions {
   std::filesystem::path assetsDir;
   std::filesystem::path dataDir;
   bool headless = false;
-  bool demo = false;      // autoplay: the game plays itself through its menus
-  long long frames = -1;  // headless frames to run; -1: the demo's own length
+  bool autoplay = false;  // the bot plays the whole campaign (docs/autoplay.md)
+  long long frames = -1;  // frames to run; -1: until the campaign ends, or 3600 headless
   std::string scene;      // start here instead of build index 0
   float frameTime = 1.0f / 60.0f;
   std::uint64_t seed = 1;

@@ -1,15 +1,19 @@
 // The scenario language: each command's syntax and what it does. Commands are
 // parsed into closures over their checked arguments, so a file with a mistake
 // is refused before its first command runs.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 
+#include "app/autoplay/campaign.h"
+#include "app/scenario/paths.h"
 #include "app/scenario/platform_calls.h"
 #include "app/scenario/script.h"
 #include "app/scenario/targets.h"
 #include "app/scenario/tokens.h"
+#include "platform/share.h"
 
 namespace hs::app::scenario {
 
@@ -56,6 +60,12 @@ class Line {
     ++pos_;
     return token.text;
   }
+  // An object path (paths.h), checked step by step.
+  std::string path(const char* what) {
+    std::string text = name(what);
+    checkObjectPath(text);
+    return text;
+  }
   // A bare word (never quoted): targets such as Canvas/Cash:Text.text.
   std::string word(const char* what) {
     if (done()) throw SyntaxError(std::string(what) + " is missing");
@@ -81,9 +91,12 @@ class Line {
           ", got " + v.toText());
     return v.asInt();
   }
-  std::optional<Value> optionalValue() {
-    if (done()) return std::nullopt;
-    return tokenValue(tokens_[pos_++]);
+  // The values from here up to the end or the word `stop`.
+  std::vector<Value> valuesUntil(std::string_view stop) {
+    std::vector<Value> values;
+    while (!done() && !nextIs(stop))
+      values.push_back(tokenValue(tokens_[pos_++]));
+    return values;
   }
   void end() {
     if (!done()) throw SyntaxError("unexpected " + next() + " at the end of the command");
@@ -246,6 +259,41 @@ std::function<void(Session&)> setStored(Line& line) {
   };
 }
 
+// ---- calls ----------------------------------------------------------------------
+
+// What `call` runs: a static operation (`Class.op`) or a component's operation.
+struct Call {
+  const StaticOperationInfo* staticOperation = nullptr;
+  ComponentTarget target;
+  std::vector<Value> arguments;
+
+  Value run(Session& session) const {
+    if (staticOperation) return staticOperation->call(arguments);
+    return callOperation(session, target, arguments.empty() ? nullptr : &arguments.front());
+  }
+};
+
+// A static operation wins over an object of the same name as its class.
+Call parseCall(const std::string& text, std::vector<Value> arguments) {
+  Call call;
+  call.arguments = std::move(arguments);
+  if ((call.staticOperation = findStaticOperation(text))) {
+    std::string problem = staticArgumentProblem(*call.staticOperation, call.arguments);
+    if (!problem.empty()) throw SyntaxError(problem);
+    return call;
+  }
+  call.target = parseOperationTarget(text);
+  if (call.arguments.size() > 1)
+    throw SyntaxError(call.target.member + " takes at most one argument");
+  const Value* argument = call.arguments.empty() ? nullptr : &call.arguments.front();
+  if (call.target.type) {
+    std::string problem =
+        argumentProblem(*call.target.type->operation(call.target.member), argument);
+    if (!problem.empty()) throw SyntaxError(problem);
+  }
+  return call;
+}
+
 // ---- expectations -------------------------------------------------------------
 
 Expectation parseExpectation(Line& line);
@@ -269,7 +317,7 @@ Expectation staticExpectation(Line& line) {
 }
 
 Expectation existsExpectation(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   return Expectation{path + " to exist", path + " not to exist", [path](Session& s) {
                        bool found = s.engine().findByPath(path) != nullptr;
                        return Observation{found, found ? "it exists" : "no such object"};
@@ -277,7 +325,7 @@ Expectation existsExpectation(Line& line) {
 }
 
 Expectation activeExpectation(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   return Expectation{path + " active in hierarchy", path + " inactive in hierarchy",
                      [path](Session& s) {
                        bool active = s.object(path).activeInHierarchy();
@@ -286,7 +334,7 @@ Expectation activeExpectation(Line& line) {
 }
 
 Expectation textExpectation(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   return valueExpectation("text of " + path, line,
                           [path](Session& s) { return Value(labelText(s.object(path))); });
 }
@@ -329,7 +377,7 @@ Expectation volumeExpectation(Line& line) {
 }
 
 Expectation playingExpectation(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   return Expectation{path + " playing", path + " not playing", [path](Session& s) {
                        bool playing = audioPlaying(s.object(path));
                        return Observation{playing, playing ? "playing" : "not playing"};
@@ -368,11 +416,174 @@ Expectation enabledExpectation(Line& line) {
 }
 
 Expectation positionExpectation(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   return valueExpectation("position of " + path, line, [path](Session& s) {
     Vec3 p = s.object(path).transform().position();
     return Value(Value::List{p.x, p.y, p.z});
   });
+}
+
+Expectation rotationExpectation(Line& line) {
+  constexpr double kDefaultDegrees = 0.01;
+  std::string path = line.path("the object path");
+  Vec3 degrees = vectorArgument(line, "the Euler angles");
+  Tolerance tolerance = readTolerance(line);
+  double allowed = tolerance.absolute.value_or(kDefaultDegrees);
+  std::string shown =
+      Value(Value::List{degrees.x, degrees.y, degrees.z}).toText() + tolerance.suffix();
+  Quat expected = Quat::euler(degrees);
+  std::string subject = "rotation of " + path;
+  return Expectation{subject + " " + shown, subject + " other than " + shown,
+                     [path, expected, allowed](Session& s) {
+                       Quat actual = s.object(path).transform().rotation();
+                       Vec3 e = actual.eulerAngles();
+                       return Observation{angleBetween(expected, actual) <= allowed,
+                                          Value(Value::List{e.x, e.y, e.z}).toText()};
+                     }};
+}
+
+Expectation scaleExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  return valueExpectation("scale of " + path, line, [path](Session& s) {
+    Vec3 v = s.object(path).transform().localScale();
+    return Value(Value::List{v.x, v.y, v.z});
+  });
+}
+
+Expectation tagExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  return valueExpectation("tag of " + path, line,
+                          [path](Session& s) { return Value(s.object(path).tag()); });
+}
+
+Expectation speedExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  return valueExpectation("speed of " + path, line,
+                          [path](Session& s) { return Value(speedKmh(s.object(path))); });
+}
+
+Expectation animatorExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  std::string parameter = line.name("the parameter");
+  return valueExpectation(
+      "animator " + path + " " + parameter, line,
+      [path, parameter](Session& s) { return Value(animatorBool(s.object(path), parameter)); });
+}
+
+Expectation playedExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  auto times = static_cast<int>(line.integer("the count", 0, std::numeric_limits<int>::max()));
+  line.choice({"times", "time"});
+  std::string subject = path + " played " + timesText(static_cast<std::size_t>(times));
+  return Expectation{
+      subject, path + " not played " + timesText(static_cast<std::size_t>(times)),
+      [path, times](Session& s) {
+        int count = audioPlayCount(s.object(path));
+        return Observation{count == times, "played " + timesText(static_cast<std::size_t>(count))};
+      }};
+}
+
+// `expect quality 2` (the level's index) or `expect quality "High"` (its name).
+Expectation qualityExpectation(Line& line) {
+  Value expected = line.value("the quality level");
+  if (!expected.isInt() && !expected.isString())
+    throw SyntaxError("the quality level is an index or a \"name\", got " + expected.toText());
+  bool byName = expected.isString();
+  return valueExpectation("quality level", expected, {}, [byName](Session& s) {
+    const Application& app = s.engine().application();
+    int level = app.qualityLevel();
+    const auto& names = app.qualityLevelNames();
+    if (!byName) return Value(level);
+    return Value(level >= 0 && static_cast<std::size_t>(level) < names.size()
+                     ? names[static_cast<std::size_t>(level)]
+                     : std::string());
+  });
+}
+
+Value intList(const std::vector<int>& items) {
+  Value::List list;
+  for (int item : items)
+    list.push_back(item);
+  return list;
+}
+
+// `expect ad event 4`: the last ad event the mediation was asked for;
+// `expect ad events [0, 4]`: all of them since the launch, in order.
+Expectation adEventExpectation(Line& line) {
+  bool all = line.choice({"event", "events"}) == 1;
+  if (all)
+    return valueExpectation("ad events", line,
+                            [](Session& s) { return intList(adEventsReceived(s.engine())); });
+  auto event = static_cast<int>(line.integer("the ad event", 0, 1000));
+  return valueExpectation("last ad event", Value(event), {}, [](Session& s) {
+    const std::vector<int>& events = adEventsReceived(s.engine());
+    return events.empty() ? Value(nullptr) : Value(events.back());
+  });
+}
+
+// Whether `items` holds `text`; the items as the actual value.
+Observation listHolds(const std::vector<std::string>& items, const std::string& text) {
+  Value::List shown;
+  for (const std::string& item : items)
+    shown.push_back(item);
+  return Observation{std::find(items.begin(), items.end(), text) != items.end(),
+                     Value(shown).toText()};
+}
+
+Expectation openedUrlExpectation(Line& line) {
+  line.expect("url");
+  std::string url = line.name("the URL");
+  std::string subject = "opened url " + quotedText(url);
+  return Expectation{subject, "no " + subject, [url](Session& s) {
+                       return listHolds(s.engine().application().openedUrls(), url);
+                     }};
+}
+
+Expectation sharedExpectation(Line& line) {
+  std::string text = line.name("the shared text");
+  std::string subject = "shared " + quotedText(text);
+  return Expectation{subject, "nothing " + subject, [text](Session&) {
+                       return listHolds(SharePlugin::instance().shared(), text);
+                     }};
+}
+
+Expectation quitExpectation(Line&) {
+  return Expectation{"quit", "no quit", [](Session& s) {
+                       bool quit = s.engine().application().quitRequested();
+                       return Observation{quit, quit ? "quit" : "running"};
+                     }};
+}
+
+// `expect refused press PATH`: the press is refused (and does nothing).
+Expectation refusedExpectation(Line& line) {
+  line.expect("press");
+  std::string path = line.path("the button path");
+  return Expectation{"press " + path + " refused", "press " + path + " not refused",
+                     [path](Session& s) {
+                       GameObject& button = s.object(path);
+                       try {
+                         pressButton(button);
+                       } catch (const Failure& refusal) {
+                         return Observation{true, refusal.what()};
+                       }
+                       return Observation{false, "pressed"};
+                     }};
+}
+
+// `expect result of call TARGET ARGUMENT… VALUE [~ TOL]`: the last value is
+// the expected result, the ones before it the arguments.
+Expectation resultExpectation(Line& line) {
+  line.expect("of");
+  line.expect("call");
+  std::string text = line.word("OBJECT[:Type].operation or Class.operation");
+  std::vector<Value> values = line.valuesUntil("~");
+  if (values.empty()) throw SyntaxError("the expected result is missing");
+  Value expected = values.back();
+  values.pop_back();
+  Call call = parseCall(text, std::move(values));
+  Tolerance tolerance = readTolerance(line);
+  return valueExpectation("result of " + text, std::move(expected), tolerance,
+                          [call](Session& s) { return call.run(s); });
 }
 
 Expectation negated(Expectation inner) {
@@ -393,7 +604,13 @@ const std::map<std::string, ExpectationParser, std::less<>>& expectationParsers(
       {"time", timeScaleExpectation},  {"scene", sceneExpectation},
       {"log", logExpectation},         {"position", positionExpectation},
       {"volume", volumeExpectation},   {"playing", playingExpectation},
-      {"enabled", enabledExpectation},
+      {"enabled", enabledExpectation}, {"rotation", rotationExpectation},
+      {"scale", scaleExpectation},     {"tag", tagExpectation},
+      {"speed", speedExpectation},     {"animator", animatorExpectation},
+      {"played", playedExpectation},   {"quality", qualityExpectation},
+      {"ad", adEventExpectation},      {"opened", openedUrlExpectation},
+      {"shared", sharedExpectation},   {"quit", quitExpectation},
+      {"refused", refusedExpectation}, {"result", resultExpectation},
   };
   return parsers;
 }
@@ -502,29 +719,22 @@ Action loadCommand(Line& line) {
 }
 
 Action pressCommand(Line& line) {
-  std::string path = line.name("the button path");
+  std::string path = line.path("the button path");
   line.end();
   return [path](Session& session) { pressButton(session.object(path)); };
 }
 
 Action callCommand(Line& line) {
-  ComponentTarget target = parseOperationTarget(line.word("OBJECT[:Type].operation"));
-  std::optional<Value> argument = line.optionalValue();
+  std::string text = line.word("OBJECT[:Type].operation or Class.operation");
+  Call call = parseCall(text, line.valuesUntil("~"));
   line.end();
-  if (target.type) {
-    std::string problem =
-        argumentProblem(*target.type->operation(target.member), argument ? &*argument : nullptr);
-    if (!problem.empty()) throw SyntaxError(problem);
-  }
-  return [target, argument](Session& session) {
-    callOperation(session, target, argument ? &*argument : nullptr);
-  };
+  return [call](Session& session) { call.run(session); };
 }
 
 Action triggerCommand(Line& line) {
   bool enter = line.choice({"enter", "exit"}) == 0;
-  std::string mover = line.name("the moving object");
-  std::string volume = line.name("the trigger volume");
+  std::string mover = line.path("the moving object");
+  std::string volume = line.path("the trigger volume");
   line.end();
   return [enter, mover, volume](Session& session) {
     GameObject& moving = session.object(mover);
@@ -537,8 +747,8 @@ Action triggerCommand(Line& line) {
 }
 
 Action collideCommand(Line& line) {
-  std::string a = line.name("the first object");
-  std::string b = line.name("the second object");
+  std::string a = line.path("the first object");
+  std::string b = line.path("the second object");
   line.end();
   return [a, b](Session& session) {
     raiseCollision(session.engine(), session.object(a), session.object(b));
@@ -546,7 +756,7 @@ Action collideCommand(Line& line) {
 }
 
 Action teleportCommand(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   Vec3 position = vectorArgument(line, "the position");
   line.end();
   return [path, position](Session& session) {
@@ -555,7 +765,7 @@ Action teleportCommand(Line& line) {
 }
 
 Action rotateCommand(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   Vec3 degrees = vectorArgument(line, "the Euler angles");
   line.end();
   return [path, degrees](Session& session) {
@@ -564,7 +774,7 @@ Action rotateCommand(Line& line) {
 }
 
 Action moveCommand(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   Vec3 delta = vectorArgument(line, "the offset");
   line.end();
   return [path, delta](Session& session) {
@@ -576,6 +786,11 @@ Action logCommand(Line& line) {
   line.expect("mark");
   line.end();
   return [](Session& session) { session.markLog(); };
+}
+
+Action restartCommand(Line& line) {
+  line.end();
+  return [](Session& session) { session.restart(); };
 }
 
 Action screenshotCommand(Line& line) {
@@ -656,14 +871,14 @@ Action setAxis(Line& line) {
 }
 
 Action setDropdown(Line& line) {
-  std::string path = line.name("the dropdown path");
+  std::string path = line.path("the dropdown path");
   int index = static_cast<int>(line.integer("the option index", 0, 1000000));
   line.end();
   return [path, index](Session& session) { setDropdownValue(session.object(path), index); };
 }
 
 Action setSlider(Line& line) {
-  std::string path = line.name("the slider path");
+  std::string path = line.path("the slider path");
   double value = line.number("the slider value");
   line.end();
   return [path, value](Session& session) {
@@ -678,14 +893,14 @@ bool boolArgument(Line& line, const char* what) {
 }
 
 Action setToggle(Line& line) {
-  std::string path = line.name("the toggle path");
+  std::string path = line.path("the toggle path");
   bool on = boolArgument(line, "the toggle state");
   line.end();
   return [path, on](Session& session) { setToggleValue(session.object(path), on); };
 }
 
 Action setActive(Line& line) {
-  std::string path = line.name("the object path");
+  std::string path = line.path("the object path");
   bool active = boolArgument(line, "the active flag");
   line.end();
   return [path, active](Session& session) { session.object(path).setActive(active); };
@@ -733,8 +948,19 @@ std::string optionalAdTarget(Line& line) {
   return line.done() ? std::string() : checkedAdText(line.name("the ad target"), checkAdTarget);
 }
 
-// ads fill|fail|finish|skip|close|abort|click|set …: scripted ad outcomes.
+// ads duplicate finish|skip|close|abort [TARGET]: every callback of the ending arrives twice.
+Action adsDuplicateCommand(Line& line) {
+  static constexpr AdAction kActions[] = {AdAction::Finish, AdAction::Skip, AdAction::Close,
+                                          AdAction::Abort};
+  AdAction action = kActions[line.choice({"finish", "skip", "close", "abort"})];
+  std::string target = optionalAdTarget(line);
+  line.end();
+  return [target, action](Session& session) { actOnAd(session.engine(), target, action, 2); };
+}
+
+// ads fill|fail|finish|skip|close|abort|click|set|duplicate …: scripted ad outcomes.
 Action adsCommand(Line& line) {
+  if (line.accept("duplicate")) return adsDuplicateCommand(line);
   std::size_t what =
       line.choice({"fill", "fail", "set", "finish", "skip", "close", "abort", "click"});
   if (what <= 1) {
@@ -758,6 +984,31 @@ Action adsCommand(Line& line) {
   return [target, action](Session& session) { actOnAd(session.engine(), target, action); };
 }
 
+// `autoplay level N [vehicle V] within S seconds`, `autoplay mission N easy|medium|hard
+// within S seconds`: the bot plays to that goal from the current screen.
+Action autoplayCommand(Line& line) {
+  autoplay::Goal goal;
+  if (line.choice({"level", "mission"}) == 0) {
+    autoplay::DrivingGoal driving{.level = static_cast<int>(line.integer("the level", 1, 10)) - 1};
+    if (line.accept("vehicle"))
+      driving.vehicle = static_cast<int>(line.integer("the vehicle", 1, 6)) - 1;
+    goal = driving;
+  } else {
+    int mission = static_cast<int>(line.integer("the mission", 1, 10));
+    int difficulty = static_cast<int>(line.choice({"easy", "medium", "hard"}));
+    goal = autoplay::MissionGoal{.difficulty = difficulty, .mission = mission};
+  }
+  line.expect("within");
+  double seconds = line.number("the bound");
+  line.choice({"seconds", "second"});
+  line.end();
+  return [goal, seconds](Session& session) {
+    std::string failure = autoplay::playGoal(session.engine(), goal, session.framesFor(seconds),
+                                             [&session] { session.advanceFrames(1); });
+    if (!failure.empty()) throw Failure(failure);
+  };
+}
+
 const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
   static const std::map<std::string, CommandParser, std::less<>> parsers = {
       {"set", setCommand},           {"expect", expectCommand},   {"wait", waitCommand},
@@ -765,6 +1016,7 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
       {"call", callCommand},         {"trigger", triggerCommand}, {"collide", collideCommand},
       {"teleport", teleportCommand}, {"rotate", rotateCommand},   {"move", moveCommand},
       {"log", logCommand},           {"ads", adsCommand},         {"screenshot", screenshotCommand},
+      {"restart", restartCommand},   {"autoplay", autoplayCommand},
   };
   return parsers;
 }
@@ -785,34 +1037,175 @@ void useDirective(Line& line, Script& script, const std::filesystem::path& direc
   slot = path;
 }
 
+struct SourceLine {
+  int number;
+  std::string text;
+};
+
+// The values of the loop variables in a block, for `$NAME` in its lines.
+using Bindings = std::vector<std::pair<std::string, std::string>>;
+
+std::string substituted(const std::string& text, const Bindings& bindings) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    bool replaced = false;
+    if (text[pos] == '$')
+      for (const auto& [name, value] : bindings) {
+        std::size_t after = pos + 1 + name.size();
+        bool whole = after >= text.size() ||
+                     !(std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '_');
+        if (whole && text.compare(pos + 1, name.size(), name) == 0) {
+          out += value;
+          pos = after;
+          replaced = true;
+          break;
+        }
+      }
+    if (!replaced) out += text[pos++];
+  }
+  return out;
+}
+
+// What a value stands for in a line: a string's contents, else the value as written.
+std::string bindingText(const Value& value) {
+  return value.isString() ? value.asString() : value.toText();
+}
+
+// Parses the lines into steps; `repeat N` and `for NAME in [..]` blocks up to
+// their `end` are parsed once per pass with the bindings of that pass.
+class ScriptParser {
+ public:
+  static constexpr std::size_t kMaxSteps = 1000000;
+
+  ScriptParser(const std::vector<SourceLine>& lines, const std::filesystem::path& directory)
+      : lines_(lines), directory_(directory) {}
+
+  Script parse() {
+    std::size_t end = parseRange(0, lines_.size(), {}, "");
+    if (end != lines_.size()) throw ScriptError(lines_[end].number, "end without repeat or for");
+    return std::move(script_);
+  }
+
+ private:
+  // Parses from `at` up to `stop` or the first unmatched `end`; returns where it stopped.
+  std::size_t parseRange(std::size_t at, std::size_t stop, const Bindings& bindings,
+                         const std::string& pass) {
+    while (at < stop) {
+      const SourceLine& source = lines_[at];
+      try {
+        Line line(tokenize(substituted(source.text, bindings)));
+        if (line.done()) {
+          ++at;
+          continue;
+        }
+        std::string command = line.word("a command");
+        if (command == "end") {
+          line.end();
+          return at;
+        }
+        if (command == "repeat" || command == "for") {
+          at = parseBlock(command == "repeat", line, at, stop, bindings, pass);
+          continue;
+        }
+        parseCommand(command, line, source.number, pass, !bindings.empty());
+      } catch (const SyntaxError& e) {
+        throw ScriptError(source.number, e.what());
+      }
+      ++at;
+    }
+    return at;
+  }
+
+  // One block from its first line at `at`; returns the line after its `end`.
+  std::size_t parseBlock(bool repeat, Line& line, std::size_t at, std::size_t stop,
+                         const Bindings& bindings, const std::string& pass) {
+    std::string name;
+    std::vector<std::string> values;
+    if (repeat) {
+      auto times = line.integer("the count", 0, 100000);
+      values.assign(static_cast<std::size_t>(times), "");
+    } else {
+      name = line.word("the loop variable");
+      line.expect("in");
+      Value list = line.value("the list of values");
+      if (!list.isList()) throw SyntaxError("for takes a [list] of values, got " + list.toText());
+      for (const Value& item : list.asList())
+        values.push_back(bindingText(item));
+    }
+    line.end();
+    std::size_t end = findEnd(at + 1, stop);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      Bindings inner = bindings;
+      if (!repeat) inner.insert(inner.begin(), {name, values[i]});
+      std::string here =
+          repeat ? "pass " + std::to_string(i + 1) + " of " + std::to_string(values.size())
+                 : name + " = " + values[i];
+      parseRange(at + 1, end, inner, pass.empty() ? here : pass + ", " + here);
+    }
+    return end + 1;
+  }
+
+  // The line of the `end` that closes the block whose body starts at `at`.
+  std::size_t findEnd(std::size_t at, std::size_t stop) const {
+    int depth = 0;
+    for (std::size_t i = at; i < stop; ++i) {
+      std::vector<Token> tokens;
+      try {
+        tokens = tokenize(lines_[i].text);
+      } catch (const SyntaxError&) {
+        continue;  // reported when the line itself is parsed
+      }
+      if (tokens.empty()) continue;
+      if (tokens[0].isWord("repeat") || tokens[0].isWord("for")) ++depth;
+      if (tokens[0].isWord("end") && depth-- == 0) return i;
+    }
+    throw ScriptError(lines_[at - 1].number, "the block has no end");
+  }
+
+  void parseCommand(const std::string& command, Line& line, int number, const std::string& pass,
+                    bool inBlock) {
+    if (command == "use") {
+      if (inBlock) throw SyntaxError("use cannot be inside a block");
+      useDirective(line, script_, directory_);
+      return;
+    }
+    auto it = commandParsers().find(command);
+    if (it == commandParsers().end()) throw SyntaxError("unknown command \"" + command + "\"");
+    if (script_.steps.size() >= kMaxSteps)
+      throw SyntaxError("the script runs more than " + std::to_string(kMaxSteps) + " commands");
+    Action action = it->second(line);
+    if (!pass.empty()) action = inPass(std::move(action), pass);
+    script_.steps.push_back(Step{number, std::move(action)});
+  }
+
+  // A failure in a block names its pass: "… (LEVEL = 2)".
+  static Action inPass(Action action, const std::string& pass) {
+    return [action = std::move(action), pass](Session& session) {
+      try {
+        action(session);
+      } catch (const Failure& failure) {
+        throw Failure(std::string(failure.what()) + " (" + pass + ")");
+      }
+    };
+  }
+
+  const std::vector<SourceLine>& lines_;
+  const std::filesystem::path& directory_;
+  Script script_;
+};
+
 }  // namespace
 
 Script parseScript(std::string_view text, const std::filesystem::path& directory) {
-  Script script;
-  int number = 0;
+  std::vector<SourceLine> lines;
   std::size_t start = 0;
-  while (start <= text.size()) {
+  for (int number = 1; start <= text.size(); ++number) {
     std::size_t stop = std::min(text.find('\n', start), text.size());
-    ++number;
-    try {
-      Line line(tokenize(text.substr(start, stop - start)));
-      if (!line.done()) {
-        std::string command = line.word("a command");
-        if (command == "use") {
-          useDirective(line, script, directory);
-        } else {
-          auto it = commandParsers().find(command);
-          if (it == commandParsers().end())
-            throw SyntaxError("unknown command \"" + command + "\"");
-          script.steps.push_back(Step{number, it->second(line)});
-        }
-      }
-    } catch (const SyntaxError& e) {
-      throw ScriptError(number, e.what());
-    }
+    lines.push_back(SourceLine{number, std::string(text.substr(start, stop - start))});
     start = stop + 1;
   }
-  return script;
+  ScriptParser parser(lines, directory);
+  return parser.parse();
 }
 
 }  // namespace hs::app::scenario

@@ -1,7 +1,9 @@
 #include "app/scenario/platform_calls.h"
 
+#include "game/ads/ad_manager.h"
 #include "platform/ads/simulation.h"
 #include "platform/engine/audio.h"
+#include "platform/vehicle.h"
 
 namespace hs::app::scenario {
 
@@ -83,6 +85,28 @@ bool audioPlaying(const GameObject& object) {
   return source->isPlaying();
 }
 
+int audioPlayCount(const GameObject& object) {
+  return widgetOf<AudioSource>(object, "AudioSource").playCount();
+}
+
+bool animatorBool(const GameObject& object, const std::string& parameter) {
+  return widgetOf<Animator>(object, "Animator").getBool(parameter);
+}
+
+float speedKmh(const GameObject& object) {
+  if (const auto* vehicle = object.getComponent<VehicleController>()) return vehicle->speed();
+  constexpr float kKmhPerMetrePerSecond = 3.6f;
+  return widgetOf<Rigidbody>(object, "VehicleController or Rigidbody").velocity.length() *
+         kKmhPerMetrePerSecond;
+}
+
+const std::vector<int>& adEventsReceived(Engine& engine) {
+  game::AdManager* mediation = game::AdManager::Instance.get();
+  if (!mediation) mediation = engine.findObjectOfType<game::AdManager>();
+  if (!mediation) throw Failure("there is no AdManager");
+  return mediation->receivedEvents;
+}
+
 std::string labelText(const GameObject& object) {
   return widgetOf<Text>(object, "Text").text;
 }
@@ -120,10 +144,11 @@ void scriptAdLoad(Engine& engine, const std::string& target, bool fill,
   ads::simulation(engine).scriptLoad(ads::parseAdTarget(target), fill, message);
 }
 
-void actOnAd(Engine& engine, const std::string& target, AdAction action) {
+void actOnAd(Engine& engine, const std::string& target, AdAction action, int deliveries) {
   ads::AdSimulation& simulation = ads::simulation(engine);
-  bool acted = action == AdAction::Click ? simulation.click(adTarget(target))
-                                         : simulation.endOpenAd(adTarget(target), endingOf(action));
+  bool acted = action == AdAction::Click
+                   ? simulation.click(adTarget(target))
+                   : simulation.endOpenAd(adTarget(target), endingOf(action), deliveries);
   if (!acted)
     throw Failure(std::string(action == AdAction::Click ? "no open ad or banner" : "no open ad") +
                   (target.empty() ? "" : " of " + target));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/scenario/session.h"
 
@@ -22,6 +23,14 @@ void setToggleValue(GameObject& object, bool on);
 std::string labelText(const GameObject& object);
 // Whether the object's AudioSource is playing; fails when it has none.
 bool audioPlaying(const GameObject& object);
+// How often the object's AudioSource started a sound (play and one-shots).
+int audioPlayCount(const GameObject& object);
+// A bool parameter of the object's Animator; fails when it has none.
+bool animatorBool(const GameObject& object, const std::string& parameter);
+// The speed in km/h of the object's VehicleController, else of its Rigidbody.
+float speedKmh(const GameObject& object);
+// The ad events the mediation was asked for; fails when there is no mediation.
+const std::vector<int>& adEventsReceived(Engine& engine);
 
 // Scripted trigger contacts: the mover's collider enters the volume's trigger
 // collider at the next fixed step, stays while it is in, exits after exitTrigger.
@@ -36,7 +45,8 @@ void checkAdTarget(const std::string& target);
 void checkAdSetting(const std::string& assignment);
 void scriptAdLoad(Engine& engine, const std::string& target, bool fill, const std::string& message);
 enum class AdAction { Finish, Skip, Close, Abort, Click };
-void actOnAd(Engine& engine, const std::string& target, AdAction action);
+// `deliveries` 2 sends each callback of the ending twice (`ads duplicate`).
+void actOnAd(Engine& engine, const std::string& target, AdAction action, int deliveries = 1);
 void setAdSetting(Engine& engine, const std::string& assignment);
 
 }  // namespace hs::app::scenario

@@ -4,9 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <variant>
 
-#include "app/registration.h"
-#include "app/scenario/fixture_components.h"
 #include "app/scenario/script.h"
 #include "app/scenario/targets.h"
 #include "app/temp_dir.h"
@@ -19,27 +18,17 @@ using scenario::Failure;
 using scenario::Script;
 using scenario::ScriptError;
 using scenario::Session;
+using scenario::SessionSetup;
 
-// For restoring static fields, whose saved values hold no references.
-struct NoReferences : RefResolver {
-  GameObject* object(const std::string&) override { return nullptr; }
-  Asset* asset(const std::string&) override { return nullptr; }
-};
-
-// Registers every type once and remembers the static fields as they were
-// before any script ran, so that each file starts from them.
-const std::vector<scenario::StaticSnapshot>& pristineStatics() {
-  static const std::vector<scenario::StaticSnapshot> snapshot = [] {
-    registerAllTypes();
-    scenario::registerFixtureComponents(TypeRegistry::global());
-    return scenario::snapshotStatics();
-  }();
-  return snapshot;
-}
-
-std::optional<std::string> readFile(const std::string& file) {
+// The script's text, or why there is none. A directory or a device is not a
+// script: read as one it would pass as empty, or never end.
+std::variant<std::string, std::string_view> readFile(const std::string& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) return std::string_view("no such file");
+  if (!std::filesystem::is_regular_file(status)) return std::string_view("not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return std::string_view("cannot read the file");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -64,23 +53,19 @@ std::string runScript(const std::string& file, const Script& script,
   std::filesystem::path dataDir = temp.path() / "data";
   std::filesystem::create_directories(dataDir);
   if (script.storeFile) std::filesystem::copy_file(*script.storeFile, Store::fileIn(dataDir));
-  NoReferences noReferences;
-  scenario::restoreStatics(pristineStatics(), noReferences);
-
-  Engine engine(engineConfig(script, options, dataDir));
-  engine.log().setEcho(options.logEcho);
-  if (std::filesystem::exists(engine.assets().root() / "build.json")) {
-    try {
-      engine.scenes().loadBuildList();
-    } catch (const DataError& e) {
-      return file + ": " + e.what();
-    }
+  std::optional<Session> session;
+  try {
+    session.emplace(SessionSetup{.engine = engineConfig(script, options, dataDir),
+                                 .directory = std::filesystem::path(file).parent_path(),
+                                 .frameTime = options.frameTime,
+                                 .logEcho = options.logEcho,
+                                 .window = options.window});
+  } catch (const DataError& e) {
+    return file + ": " + e.what();
   }
-  Session session(engine, std::filesystem::path(file).parent_path(), options.frameTime,
-                  options.window);
   for (const scenario::Step& step : script.steps) {
     try {
-      step.run(session);
+      step.run(*session);
     } catch (const Failure& failure) {
       return file + ":" + std::to_string(step.line) + ": " + failure.what();
     } catch (const std::exception& e) {
@@ -93,11 +78,14 @@ std::string runScript(const std::string& file, const Script& script,
 }  // namespace
 
 std::string runScenarioFile(const std::string& file, const ScenarioOptions& options) {
-  pristineStatics();
-  std::optional<std::string> text = readFile(file);
-  if (!text) return file + ": cannot read the file";
+  Session::prepareProcess();
+  auto text = readFile(file);
+  if (auto* problem = std::get_if<std::string_view>(&text))
+    return file + ": " + std::string(*problem);
   try {
-    Script script = scenario::parseScript(*text, std::filesystem::path(file).parent_path());
+    Script script = scenario::parseScript(std::get<std::string>(text),
+                                          std::filesystem::path(file).parent_path());
+    if (script.steps.empty()) return file + ": the script has no steps";
     return runScript(file, script, options);
   } catch (const ScriptError& e) {
     return file + ":" + std::to_string(e.line()) + ": " + e.what();

@@ -2,35 +2,99 @@
 
 #include <cmath>
 
+#include "app/registration.h"
+#include "app/scenario/fixture_components.h"
+#include "app/scenario/paths.h"
 #include "app/scenario/window.h"
+#include "platform/share.h"
 
 namespace hs::app::scenario {
 
-Session::Session(Engine& engine, std::filesystem::path directory, float frameTime,
-                 ScenarioWindow* window)
-    : engine_(engine),
-      directory_(std::move(directory)),
-      frameTime_(frameTime),
-      window_(window),
-      resolver_(engine) {
-  if (window_) window_->attach(engine_);
+namespace {
+
+// A value written to a type's static field: static fields live for the
+// process, so each launch of a session puts them back.
+struct StaticSnapshot {
+  const StaticInfo* info;
+  Value value;
+};
+
+// For restoring static fields, whose saved values hold no references.
+struct NoReferences : RefResolver {
+  GameObject* object(const std::string&) override { return nullptr; }
+  Asset* asset(const std::string&) override { return nullptr; }
+};
+
+const std::vector<StaticSnapshot>& pristineStatics() {
+  static const std::vector<StaticSnapshot> snapshot = [] {
+    registerAllTypes();
+    registerFixtureComponents(TypeRegistry::global());
+    std::vector<StaticSnapshot> saved;
+    for (const TypeInfo* type : TypeRegistry::global().all())
+      for (const StaticInfo& info : type->statics)
+        saved.push_back(StaticSnapshot{&info, info.read()});
+    return saved;
+  }();
+  return snapshot;
+}
+
+void resetProcessState() {
+  NoReferences noReferences;
+  for (const StaticSnapshot& saved : pristineStatics())
+    saved.info->assign(saved.value, noReferences);
+  SharePlugin::instance().clear();
+}
+
+}  // namespace
+
+void Session::prepareProcess() {
+  pristineStatics();
+}
+
+Session::Session(SessionSetup setup)
+    : setup_(std::move(setup)), frameTime_(setup_.frameTime), resolver_(*this) {
+  start();
 }
 
 Session::~Session() {
-  if (window_) window_->detach();
+  stop();
+}
+
+void Session::start() {
+  resetProcessState();
+  engine_ = std::make_unique<Engine>(setup_.engine);
+  engine_->log().setEcho(setup_.logEcho ? std::optional(LogLevel::Info) : std::nullopt);
+  logMark_ = 0;
+  if (std::filesystem::exists(engine_->assets().root() / "build.json"))
+    engine_->scenes().loadBuildList();
+  if (setup_.window) setup_.window->attach(*engine_);
+}
+
+void Session::stop() {
+  if (setup_.window) setup_.window->detach();
+  engine_.reset();
+}
+
+void Session::restart() {
+  stop();
+  try {
+    start();
+  } catch (const DataError& e) {
+    throw Failure(std::string("cannot restart: ") + e.what());
+  }
 }
 
 std::filesystem::path Session::resolve(const std::string& path) const {
   std::filesystem::path written(path);
-  return written.is_absolute() ? written : directory_ / written;
+  return written.is_absolute() ? written : setup_.directory / written;
 }
 
 void Session::advanceFrames(long frames) {
   for (long i = 0; i < frames; ++i)
-    if (window_)
-      window_->frame(frameTime_);
+    if (setup_.window)
+      setup_.window->frame(frameTime_);
     else
-      engine_.frame(frameTime_);
+      engine_->frame(frameTime_);
 }
 
 long Session::framesFor(double seconds) const {
@@ -38,15 +102,23 @@ long Session::framesFor(double seconds) const {
 }
 
 void Session::screenshot(const std::string& file) {
-  if (!window_)
+  if (!setup_.window)
     throw Failure("screenshot needs a window: run the script with run-scenario --windowed");
-  window_->screenshot(resolve(file));
+  setup_.window->screenshot(resolve(file));
 }
 
 GameObject& Session::object(const std::string& path) {
-  GameObject* found = engine_.findByPath(path);
+  GameObject* found = findObject(*engine_, path);
   if (!found) throw Failure("no object \"" + path + "\"");
   return *found;
+}
+
+GameObject* Session::PathResolver::object(const std::string& path) {
+  return findObject(session_.engine(), path);
+}
+
+Asset* Session::PathResolver::asset(const std::string& path) {
+  return session_.engine().assets().load(path);
 }
 
 }  // namespace hs::app::scenario

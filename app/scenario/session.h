@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -26,16 +27,34 @@ struct Observation {
 
 class ScenarioWindow;
 
+struct SessionSetup {
+  EngineConfig engine;
+  // Where relative paths in the script start.
+  std::filesystem::path directory;
+  float frameTime = 1.0f / 60.0f;
+  // Print the game's log to stderr as it runs.
+  bool logEcho = false;
+  // Frames are drawn into it when given (attached while the session lives).
+  ScenarioWindow* window = nullptr;
+};
+
 class Session {
  public:
-  // With a window, frames are drawn into it (attached for the session's life).
-  Session(Engine& engine, std::filesystem::path directory, float frameTime,
-          ScenarioWindow* window = nullptr);
+  // Registers every type once and remembers the static fields as they were
+  // before any session ran.
+  static void prepareProcess();
+
+  // Starts the engine as a launch does: static fields as at program start, the
+  // share plug-in's record empty, the build list loaded when the assets have
+  // one (a bad one throws DataError).
+  explicit Session(SessionSetup setup);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  Engine& engine() { return engine_; }
+  Engine& engine() { return *engine_; }
+  // A relaunch: a fresh engine on the same store, started as above.
+  void restart();
   // A path written in the script, relative to the script's directory.
   std::filesystem::path resolve(const std::string& path) const;
 
@@ -47,10 +66,10 @@ class Session {
   // Writes the window's picture as a PNG; fails in a headless run.
   void screenshot(const std::string& file);
 
-  void markLog() { logMark_ = engine_.log().mark(); }
+  void markLog() { logMark_ = engine_->log().mark(); }
   std::size_t logMark() const { return logMark_; }
 
-  // The object at a "/"-separated path, active or not; fails when there is none.
+  // The object at a path (paths.h), active or not; fails when there is none.
   GameObject& object(const std::string& path);
   // Resolves references written in the script: object paths and asset paths.
   RefResolver& resolver() { return resolver_; }
@@ -58,18 +77,20 @@ class Session {
  private:
   class PathResolver : public RefResolver {
    public:
-    explicit PathResolver(Engine& engine) : engine_(engine) {}
-    GameObject* object(const std::string& path) override { return engine_.findByPath(path); }
-    Asset* asset(const std::string& path) override { return engine_.assets().load(path); }
+    explicit PathResolver(Session& session) : session_(session) {}
+    GameObject* object(const std::string& path) override;
+    Asset* asset(const std::string& path) override;
 
    private:
-    Engine& engine_;
+    Session& session_;
   };
 
-  Engine& engine_;
-  std::filesystem::path directory_;
+  void start();
+  void stop();
+
+  SessionSetup setup_;
+  std::unique_ptr<Engine> engine_;
   float frameTime_;
-  ScenarioWindow* window_;
   std::size_t logMark_ = 0;
   PathResolver resolver_;
 };

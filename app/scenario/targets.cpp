@@ -3,6 +3,7 @@
 #include <cctype>
 #include <span>
 
+#include "app/scenario/paths.h"
 #include "app/scenario/tokens.h"
 
 namespace hs::app::scenario {
@@ -73,6 +74,7 @@ ComponentTarget splitComponentTarget(std::string_view text) {
     memberPath = text.substr(dot + 1);
   }
   if (target.objectPath.empty()) throw SyntaxError("an object path is missing in " + target.text);
+  checkObjectPath(target.objectPath);
   target.member = parseMemberPath(memberPath, target.selectors, text);
   return target;
 }
@@ -231,26 +233,33 @@ std::string argumentProblem(const OperationInfo& op, const Value* argument) {
   return {};
 }
 
-void callOperation(Session& session, const ComponentTarget& target, const Value* argument) {
+Value callOperation(Session& session, const ComponentTarget& target, const Value* argument) {
   Component& component = targetComponent(session, target, true);
   const OperationInfo* op = component.type()->operation(target.member);
   if (!op) throw Failure(component.type()->name + " has no operation \"" + target.member + "\"");
   if (std::string problem = argumentProblem(*op, argument); !problem.empty())
     throw Failure("cannot call " + target.text + ": " + problem);
-  op->call(&component, argument ? *argument : Value{});
+  return op->call(&component, argument ? *argument : Value{});
 }
 
-std::vector<StaticSnapshot> snapshotStatics() {
-  std::vector<StaticSnapshot> snapshot;
-  for (const TypeInfo* type : TypeRegistry::global().all())
-    for (const StaticInfo& info : type->statics)
-      snapshot.push_back(StaticSnapshot{&info, info.read()});
-  return snapshot;
+const StaticOperationInfo* findStaticOperation(std::string_view text) {
+  if (text.find_first_of("/:") != std::string_view::npos) return nullptr;
+  std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return nullptr;
+  const TypeInfo* type = TypeRegistry::global().find(text.substr(0, dot));
+  return type ? type->staticOperation(text.substr(dot + 1)) : nullptr;
 }
 
-void restoreStatics(const std::vector<StaticSnapshot>& snapshot, RefResolver& resolver) {
-  for (const StaticSnapshot& saved : snapshot)
-    saved.info->assign(saved.value, resolver);
+std::string staticArgumentProblem(const StaticOperationInfo& op,
+                                  const std::vector<Value>& arguments) {
+  std::string wanted;
+  for (ArgKind kind : op.args)
+    wanted += (wanted.empty() ? "" : ", ") + std::string(argKindName(kind));
+  bool fits = arguments.size() == op.args.size();
+  for (std::size_t i = 0; fits && i < arguments.size(); ++i)
+    fits = fitsArgument(op.args[i], arguments[i]);
+  if (fits) return {};
+  return op.name + " takes " + (op.args.empty() ? std::string("no argument") : wanted);
 }
 
 }  // namespace hs::app::scenario

@@ -52,16 +52,14 @@ void writeStatic(Session& session, const StaticTarget& target, const Value& valu
 // Why `argument` does not fit what the operation takes, or "" when it fits.
 std::string argumentProblem(const OperationInfo& op, const Value* argument);
 
-// Calls the target operation, checking the argument against what it takes.
-void callOperation(Session& session, const ComponentTarget& target, const Value* argument);
+// Calls the target operation, checking the argument against what it takes;
+// returns its result (null for none).
+Value callOperation(Session& session, const ComponentTarget& target, const Value* argument);
 
-// A value written to a type's static field: static fields live for the
-// process, so the runner puts them back between files.
-struct StaticSnapshot {
-  const StaticInfo* info;
-  Value value;
-};
-std::vector<StaticSnapshot> snapshotStatics();
-void restoreStatics(const std::vector<StaticSnapshot>& snapshot, RefResolver& resolver);
+// `Class.op` when the class has a static operation of that name, else null.
+const StaticOperationInfo* findStaticOperation(std::string_view text);
+// Why `arguments` do not fit the static operation, or "".
+std::string staticArgumentProblem(const StaticOperationInfo& op,
+                                  const std::vector<Value>& arguments);
 
 }  // namespace hs::app::scenario

@@ -147,6 +147,24 @@ Value wordValue(std::string_view word) {
                     std::string(word));
 }
 
+bool isIdentifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// "[Type]…" and "{tag}…" start object paths, not values: a list holds no bare
+// words but true, false and null, and a map's keys are quoted.
+bool startsObjectPath(std::string_view text) {
+  if (text.size() < 2) return false;
+  if (text[0] == '{') return text[1] != '"' && text[1] != '}' && !isSpace(text[1]);
+  if (text[0] != '[' || !std::isalpha(static_cast<unsigned char>(text[1]))) return false;
+  std::size_t end = 1;
+  while (end < text.size() && isIdentifierChar(text[end]))
+    ++end;
+  if (end >= text.size() || text[end] != ']') return false;
+  std::string_view word = text.substr(1, end - 1);
+  return word != "true" && word != "false" && word != "null";
+}
+
 }  // namespace
 
 std::vector<Token> tokenize(std::string_view line) {
@@ -158,7 +176,7 @@ std::vector<Token> tokenize(std::string_view line) {
     if (pos >= line.size() || line[pos] == '#') break;
     Token token;
     char c = line[pos];
-    if (c == '"' || c == '[' || c == '{') {
+    if (c == '"' || ((c == '[' || c == '{') && !startsObjectPath(line.substr(pos)))) {
       ValueReader reader(line.substr(pos));
       token.value = reader.read();
       token.kind = c == '"' ? Token::Kind::String : Token::Kind::Structured;

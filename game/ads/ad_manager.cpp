@@ -3,6 +3,7 @@
 #include "game/ads/admob.h"
 #include "game/ads/fb_manager.h"
 #include "game/ads/my_start_app.h"
+#include "game/ads/player_cash.h"
 #include "game/core/keys.h"
 
 namespace hs::game {
@@ -148,6 +149,7 @@ void AdManager::initialize() {
 }
 
 void AdManager::ShowSequence(int sequenceId) {
+  receivedEvents.push_back(sequenceId);
   if (sequenceId < 0 || sequenceId >= static_cast<int>(adSequences.size())) return;
   currentSeqNum = sequenceId;
   AdSequence& entry = adSequences[static_cast<std::size_t>(sequenceId)];
@@ -335,8 +337,7 @@ void AdManager::AdCallbackhandler(ads::orvex::ShowResult result) {
 void AdManager::didCompleteRewardedVideo(std::string, int) {}
 
 void AdManager::giveReward() {
-  Store& store = engine().store();
-  store.setInt(keys::kPlayerCash, store.getInt(keys::kPlayerCash) + kRewardCash);
+  addPlayerCash(engine().store(), kRewardCash);
 }
 
 void AdManager::ShowBanner() {

@@ -56,6 +56,9 @@ class AdManager : public Component {
   static inline Ref<AdManager> Instance;
   std::unique_ptr<AdMob> adMob;
   Ref<myStartApp> mStartApp;
+  // Every ad event index ShowSequence was asked for, in order (scripts and
+  // the state hash read it).
+  std::vector<int> receivedEvents;
 
   AdManager();
   ~AdManager() override;

@@ -2,6 +2,10 @@
 
 namespace hs::game {
 
+void SocialNetworks::reflect(TypeBuilder<SocialNetworks>& t) {
+  t.staticOp("ShareURL", &SocialNetworks::ShareURL);
+}
+
 void SocialNetworks::ShareURL(std::string title, std::string url) {
   pluginClass.emplace(kPluginClassName);
   jObject = &pluginClass->instance();

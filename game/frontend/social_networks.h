@@ -17,6 +17,8 @@ class SocialNetworks : public Component {
   static inline std::optional<SharePluginClass> pluginClass;
   static inline SharePlugin* jObject = nullptr;
 
+  static void reflect(TypeBuilder<SocialNetworks>& t);
+
   // Shares `title`, a line feed and `url`.
   static void ShareURL(std::string title, std::string url);
 };

@@ -276,23 +276,28 @@ bool AdSimulation::show(const std::shared_ptr<detail::AdSlot>& slot) {
   return true;
 }
 
-void AdSimulation::end(const std::shared_ptr<detail::AdSlot>& slot, AdEnding ending) {
+void AdSimulation::end(const std::shared_ptr<detail::AdSlot>& slot, AdEnding ending,
+                       int deliveries) {
   if (!slot->showing) return;
   slot->showing = false;
   ++slot->showToken;
   openOrder_.erase(slot.get());
   using detail::AdEvent;
+  auto postEach = [&](AdEvent event) {
+    for (int i = 0; i < deliveries; ++i)
+      post(slot, event);
+  };
   if (ending == AdEnding::Abort) {
-    post(slot, AdEvent::ActivityDestroyed);
+    postEach(AdEvent::ActivityDestroyed);
     return;
   }
   if (ending == AdEnding::Finish && slot->format == Format::Rewarded) {
     slot->completed = true;
     ++count(*slot).rewards;
-    post(slot, AdEvent::Completed);
-    post(slot, AdEvent::Validated);
+    postEach(AdEvent::Completed);
+    postEach(AdEvent::Validated);
   }
-  post(slot, AdEvent::Closed);
+  postEach(AdEvent::Closed);
 }
 
 void AdSimulation::hide(detail::AdSlot& slot) {
@@ -316,7 +321,7 @@ void AdSimulation::setFillRate(Network network, double rate) {
   config_.of(network).fillRate = std::clamp(rate, 0.0, 1.0);
 }
 
-bool AdSimulation::endOpenAd(std::optional<AdTarget> target, AdEnding ending) {
+bool AdSimulation::endOpenAd(std::optional<AdTarget> target, AdEnding ending, int deliveries) {
   std::shared_ptr<detail::AdSlot> latest;
   std::uint64_t latestOrder = 0;
   for (const auto& weak : slots_) {
@@ -330,7 +335,7 @@ bool AdSimulation::endOpenAd(std::optional<AdTarget> target, AdEnding ending) {
     }
   }
   if (!latest) return false;
-  end(latest, ending);
+  end(latest, ending, deliveries);
   return true;
 }
 

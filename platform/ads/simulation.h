@@ -186,8 +186,9 @@ class AdSimulation : public Component {
   void scriptLoad(AdTarget target, bool fill, std::string message = {});
   void setFillRate(Network network, double rate);
   // Ends the most recently opened ad matching `target` (any when empty);
-  // false when none is open.
-  bool endOpenAd(std::optional<AdTarget> target, AdEnding ending);
+  // false when none is open. `deliveries` 2 sends every callback of the ending
+  // twice, as real ad SDKs sometimes do.
+  bool endOpenAd(std::optional<AdTarget> target, AdEnding ending, int deliveries = 1);
   // Clicks the most recent open ad or visible banner matching `target`.
   bool click(std::optional<AdTarget> target);
 
@@ -238,7 +239,7 @@ class AdSimulation : public Component {
   void finishLoad(const std::shared_ptr<detail::AdSlot>& slot, std::uint64_t token);
   bool decideFill(const detail::AdSlot& slot, std::string& message);
   void makeVisible(const std::shared_ptr<detail::AdSlot>& slot);
-  void end(const std::shared_ptr<detail::AdSlot>& slot, AdEnding ending);
+  void end(const std::shared_ptr<detail::AdSlot>& slot, AdEnding ending, int deliveries = 1);
   AdCounters& count(const detail::AdSlot& slot);
   void refreshMirrors();
   std::shared_ptr<detail::AdSlot> chartboostSlot(Format format, const std::string& location);

@@ -26,6 +26,12 @@ const StaticInfo* TypeInfo::staticField(std::string_view wanted) const {
   return nullptr;
 }
 
+const StaticOperationInfo* TypeInfo::staticOperation(std::string_view wanted) const {
+  for (const StaticOperationInfo& op : staticOperations)
+    if (op.name == wanted) return &op;
+  return nullptr;
+}
+
 TypeRegistry& TypeRegistry::global() {
   static TypeRegistry registry;
   return registry;

@@ -73,10 +73,20 @@ struct FieldInfo {
   std::function<Value(const void* owner)> read;
 };
 
+// `call` returns the operation's result when it is a reflected type (bool,
+// int, float, string, enum…), else null.
 struct OperationInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
-  std::function<void(void* owner, const Value& argument)> call;
+  std::function<Value(void* owner, const Value& argument)> call;
+};
+
+// A static operation of a class: any number of int, float, string or bool
+// arguments; the result as for OperationInfo.
+struct StaticOperationInfo {
+  std::string name;
+  std::vector<ArgKind> args;
+  std::function<Value(std::span<const Value> arguments)> call;
 };
 
 struct StaticInfo {
@@ -97,10 +107,12 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<StaticInfo> statics;
+  std::vector<StaticOperationInfo> staticOperations;
 
   const FieldInfo* field(std::string_view name) const;
   const OperationInfo* operation(std::string_view name) const;
   const StaticInfo* staticField(std::string_view name) const;
+  const StaticOperationInfo* staticOperation(std::string_view name) const;
 };
 
 // Converts between C++ values and dynamic values. Specialised below for every
@@ -134,8 +146,9 @@ class TypeBuilder {
   template <class Base, class R>
   requires std::is_base_of_v<Base, Owner> TypeBuilder& op(std::string name, R (Base::*fn)()) {
     info_.operations.push_back(
-        OperationInfo{std::move(name), ArgKind::None,
-                      [fn](void* owner, const Value&) { (static_cast<Owner*>(owner)->*fn)(); }});
+        OperationInfo{std::move(name), ArgKind::None, [fn](void* owner, const Value&) {
+                        return resultOf([&] { return (static_cast<Owner*>(owner)->*fn)(); });
+                      }});
     return *this;
   }
 
@@ -144,8 +157,21 @@ class TypeBuilder {
     using Arg = std::remove_cvref_t<A>;
     info_.operations.push_back(
         OperationInfo{std::move(name), argKindOf<Arg>(), [fn](void* owner, const Value& argument) {
-                        (static_cast<Owner*>(owner)->*fn)(argumentAs<Arg>(argument));
+                        return resultOf([&] {
+                          return (static_cast<Owner*>(owner)->*fn)(argumentAs<Arg>(argument));
+                        });
                       }});
+    return *this;
+  }
+
+  template <class R, class... A>
+  TypeBuilder& staticOp(std::string name, R (*fn)(A...)) {
+    info_.staticOperations.push_back(
+        StaticOperationInfo{std::move(name),
+                            {argKindOf<std::remove_cvref_t<A>>()...},
+                            [fn](std::span<const Value> arguments) {
+                              return callWith(fn, arguments, std::index_sequence_for<A...>{});
+                            }});
     return *this;
   }
 
@@ -184,6 +210,30 @@ class TypeBuilder {
 
   template <class A>
   static A argumentAs(const Value& v);
+
+  // The value of `call()` when its type is reflected, else null.
+  template <class Call>
+  static Value resultOf(Call call) {
+    using R = decltype(call());
+    if constexpr (std::is_void_v<R>) {
+      call();
+      return {};
+    } else if constexpr (Reflectable<std::remove_cvref_t<R>>) {
+      return Codec<std::remove_cvref_t<R>>::encode(call());
+    } else {
+      call();
+      return {};
+    }
+  }
+
+  template <class R, class... A, std::size_t... I>
+  static Value callWith(R (*fn)(A...), std::span<const Value> arguments,
+                        std::index_sequence<I...>) {
+    return resultOf([&] {
+      return fn(
+          argumentAs<std::remove_cvref_t<A>>(I < arguments.size() ? arguments[I] : Value{})...);
+    });
+  }
 
   TypeInfo& info_;
 };
