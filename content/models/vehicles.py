@@ -62,7 +62,7 @@ def truck():
 
 
 def pickup():
-    """Light tow truck: crew-less pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
+    """Light tow truck: two-door pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
     model, body, cab, glass, lights = vehicle("pickup", "light tow truck, orange, pickup cab with tow boom")
     orange = paint("e8891c")
     body.add(orange, extrude(side_profile(-2.65, 2.65, 0.42, [(2.65, 0.85), (2.5, 1.05), (1.0, 1.12), (-2.65, 1.12)],
