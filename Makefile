@@ -2,7 +2,7 @@
 # missing (scripts/bootstrap.sh), configure and build before they act.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench asan bootstrap build-% check-data format clean crash-test fuzz soak
+.PHONY: run test bench asan bootstrap build-% check-data format clean crash-test fuzz soak screenshots
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -41,6 +41,8 @@ fuzz: bootstrap
 SOAK_FRAMES ?= 1000000
 soak: build-release
 	@build/release/hs_soak $(SOAK_FRAMES)
+screenshots: build-debug
+	@bash scripts/screenshots.sh build/debug/haulstrike
 
 check-data: build-release
 	@build/release/haulstrike check-data
