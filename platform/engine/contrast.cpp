@@ -26,7 +26,9 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  auto [darker, lighter] = std::minmax(relativeLuminance(a), relativeLuminance(b));
+  // std::minmax answers references: to named values, not to temporaries that die here.
+  const float first = relativeLuminance(a), second = relativeLuminance(b);
+  const auto [darker, lighter] = std::minmax(first, second);
   return (lighter + 0.05f) / (darker + 0.05f);
 }
 
