@@ -318,7 +318,7 @@ Expectation staticExpectation(Line& line) {
 Expectation existsExpectation(Line& line) {
   std::string path = line.path("the object path");
   return Expectation{path + " to exist", path + " not to exist", [path](Session& s) {
-                       bool found = s.engine().findByPath(path) != nullptr;
+                       bool found = s.find(path) != nullptr;
                        return Observation{found, found ? "it exists" : "no such object"};
                      }};
 }

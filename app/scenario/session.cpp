@@ -107,8 +107,12 @@ void Session::screenshot(const std::string& file) {
   setup_.window->screenshot(resolve(file));
 }
 
+GameObject* Session::find(const std::string& path) {
+  return findObject(*engine_, path);
+}
+
 GameObject& Session::object(const std::string& path) {
-  GameObject* found = findObject(*engine_, path);
+  GameObject* found = find(path);
   if (!found) throw Failure("no object \"" + path + "\"");
   return *found;
 }

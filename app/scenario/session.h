@@ -71,6 +71,8 @@ class Session {
 
   // The object at a path (paths.h), active or not; fails when there is none.
   GameObject& object(const std::string& path);
+  // The same, or null.
+  GameObject* find(const std::string& path);
   // Resolves references written in the script: object paths and asset paths.
   RefResolver& resolver() { return resolver_; }
 
