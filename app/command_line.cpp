@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 #include "app/check_data.h"
@@ -31,11 +33,47 @@ CLI::Validator adSettingValidator() {
       "", "ad setting");
 }
 
+// A whole number of frames, 0 or more.
+CLI::Validator frameCountValidator() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        long long frames = -1;
+        const char* end = text.data() + text.size();
+        auto [stop, error] = std::from_chars(text.data(), end, frames);
+        if (error != std::errc() || stop != end || frames < 0)
+          return "expected a whole number of frames, 0 or more, got \"" + text + "\"";
+        return {};
+      },
+      "FRAMES", "frame count");
+}
+
+constexpr float kShortestFrame = 0.0001f, kLongestFrame = 1.0f;
+
+// A frame length in seconds, from kShortestFrame to kLongestFrame.
+CLI::Validator frameTimeValidator() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        float seconds = 0;
+        const char* end = text.data() + text.size();
+        auto [stop, error] = std::from_chars(text.data(), end, seconds);
+        if (error != std::errc() || stop != end || !std::isfinite(seconds) ||
+            seconds < kShortestFrame || seconds > kLongestFrame)
+          return "expected seconds from 0.0001 to 1, got \"" + text + "\"";
+        return {};
+      },
+      "S", "frame time");
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
   CLI::App cli{"haulstrike: a driving and commando-missions game"};
   cli.require_subcommand(0, 1);
+  cli.set_version_flag("--version", "haulstrike " HAULSTRIKE_VERSION);
+  std::string helpTopic;
+  auto* helpCommand = cli.add_subcommand("help", "Show how to use haulstrike or one command");
+  helpCommand->add_option("command", helpTopic, "The command to explain")
+      ->check(CLI::IsMember({"play", "run-scenario", "check-data", "prefs", "help"}));
   std::string dataDir, assetsDir;
   cli.add_option("--data-dir", dataDir, "Where saved settings live")->type_name("DIR");
   cli.add_option("--assets-dir", assetsDir, "The game's assets directory")->type_name("DIR");
@@ -46,10 +84,10 @@ int runCommandLine(int argc, char** argv) {
     app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
     app->add_flag("--demo", play.demo, "Autoplay: the game plays itself");
     app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(frameCountValidator());
     app->add_option("--scene", play.scene, "Start in this scene of the build list");
     app->add_option("--frame-time", play.frameTime, "Headless frame length in seconds")
-        ->check(CLI::Range(0.0001f, 1.0f));
+        ->check(frameTimeValidator());
     app->add_option("--seed", play.seed, "Seed of the random numbers");
     app->add_flag("--log", play.log, "Print the game's log");
     app->add_option("--ad", play.adOverrides, "One ad setting of assets/ads.json (repeatable)")
@@ -65,7 +103,7 @@ int runCommandLine(int argc, char** argv) {
   scenarioCommand->add_option("files", scenarioFiles, "Scenario files (.scn)")->required();
   scenarioCommand->add_flag("--log", scenario.logEcho, "Print the game's log as it runs");
   scenarioCommand->add_option("--frame-time", scenario.frameTime, "Frame length in seconds")
-      ->check(CLI::Range(0.0001f, 1.0f));
+      ->check(frameTimeValidator());
   bool windowed = false;
   scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
 
@@ -76,6 +114,7 @@ int runCommandLine(int argc, char** argv) {
       cli.add_subcommand("prefs", "Inspect the saved-settings store: get|set|dump");
   prefsCommand->allow_extras();
   prefsCommand->prefix_command();
+  prefsCommand->set_help_flag();  // `prefs --help` is answered by the prefs command itself
 
   try {
     cli.parse(argc, argv);
@@ -84,10 +123,16 @@ int runCommandLine(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
+  if (*helpCommand) {
+    if (helpTopic == "prefs") return runPrefsCommand({"--help"}, {}, std::cout, std::cerr);
+    std::cout << (helpTopic.empty() ? cli.help() : cli.get_subcommand(helpTopic)->help());
+    return 0;
+  }
   std::filesystem::path assets =
       assetsDir.empty() ? defaultAssetsDirectory() : std::filesystem::path(assetsDir);
-  std::filesystem::path data = resolveDataDirectory(
-      dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+  // Only the commands that keep saved settings look for the data directory.
+  std::optional<std::filesystem::path> data =
+      dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir);
   if (*scenarioCommand) {
     scenario.assetsDir = assets;
     std::unique_ptr<scenario::ScenarioWindow> window;
@@ -99,7 +144,7 @@ int runCommandLine(int argc, char** argv) {
   if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
   ads::setAdOverrides(play.adOverrides);
   play.assetsDir = assets;
-  play.dataDir = data;
+  play.dataDir = data.value_or(std::filesystem::path());
   return runPlay(play, std::cout, std::cerr);
 }
 

@@ -45,13 +45,13 @@ void Demo::pressAButton() {
   Button* button = pool[static_cast<std::size_t>(pick)];
   std::string path = button->gameObject().path();
   if (button->press()) {
-    presses_.push_back(path);
+    ++presses_;
     out_ << "demo: frame " << engine_.time().frameCount() << ": pressed " << path << "\n";
   }
 }
 
 void Demo::report() const {
-  out_ << "demo: pressed " << presses_.size() << " buttons\n";
+  out_ << "demo: pressed " << presses_ << " buttons\n";
 }
 
 }  // namespace hs::app

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace hs {
 class Engine;
@@ -32,7 +30,7 @@ class Demo {
   Engine& engine_;
   std::ostream& out_;
   int frame_ = 0;
-  std::vector<std::string> presses_;
+  long long presses_ = 0;
 };
 
 }  // namespace hs::app

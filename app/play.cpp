@@ -15,14 +15,18 @@ namespace {
 
 constexpr long long kDefaultHeadlessFrames = 60 * 60;
 
-void startFirstScene(Engine& engine, const PlayOptions& options) {
+// Build index 0, or the scene --scene names; nullptr when no scene has that name.
+const SceneInfo* firstScene(Engine& engine, const PlayOptions& options) {
   engine.scenes().loadBuildList();
-  if (options.scene.empty())
-    engine.scenes().loadSceneNow(engine.scenes().buildList().at(0));
-  else if (const SceneInfo* info = engine.scenes().findInBuildList(options.scene))
-    engine.scenes().loadSceneNow(*info);
-  else
-    throw DataError("scene \"" + options.scene + "\" is not in the build list");
+  if (options.scene.empty()) return &engine.scenes().buildList().front();  // never empty
+  return engine.scenes().findInBuildList(options.scene);
+}
+
+std::string sceneNames(const std::vector<SceneInfo>& scenes) {
+  std::string names;
+  for (const SceneInfo& info : scenes)
+    names += (names.empty() ? "" : ", ") + info.name;
+  return names;
 }
 
 int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
@@ -65,9 +69,16 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                                .headless = options.headless,
                                .frameTime = options.frameTime,
                                .seed = options.seed});
-    engine.log().setEcho(options.log || !options.headless);
+    engine.log().setEcho(options.log ? LogLevel::Info : LogLevel::Warning);
     if (engine.store().notice()) err << "haulstrike: " << *engine.store().notice() << "\n";
-    startFirstScene(engine, options);
+    const SceneInfo* first = firstScene(engine, options);
+    if (!first) {
+      err << "haulstrike: --scene: no scene \"" << options.scene
+          << "\" in the build list; the scenes are: " << sceneNames(engine.scenes().buildList())
+          << "\n";
+      return 2;
+    }
+    engine.scenes().loadSceneNow(*first);
     int status = runFrontEnd(engine, options, out, err);
     if (options.adReport) out << ads::simulation(engine).reportText();
     return status;

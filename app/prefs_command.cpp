@@ -18,6 +18,15 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: haulstrike prefs get KEY | set KEY VALUE [--int|--float|--string] | dump";
 
+constexpr std::string_view kHelp =
+    "Inspect and edit the saved-settings store of the data directory.\n"
+    "\n"
+    "  get KEY            print the value; exit 1 when the key was never written\n"
+    "  set KEY VALUE      store an int, else a float, else a string (or the type given by\n"
+    "                     --int, --float or --string); after -- every word is KEY or VALUE\n"
+    "  dump               print every key: KEY<TAB>TYPE<TAB>VALUE, sorted by key\n"
+    "  help               print this help\n";
+
 enum class ValueType { Detect, Int, Float, String };
 
 struct BadArguments {
@@ -177,12 +186,22 @@ int runDump(const std::filesystem::path& dataDir, std::ostream& out, std::ostrea
   return 0;
 }
 
-int dispatch(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
-             std::ostream& out, std::ostream& err) {
+bool isHelp(std::string_view word) {
+  return word == "help" || word == "--help" || word == "-h";
+}
+
+int dispatch(const std::vector<std::string>& args,
+             const std::optional<std::filesystem::path>& dataDirOption, std::ostream& out,
+             std::ostream& err) {
   const std::string_view verb = args.empty() ? std::string_view() : std::string_view(args.front());
-  if (verb == "get" && args.size() == 2) return runGet(args[1], dataDir, out, err);
-  if (verb == "set") return runSet(parseSet(args), dataDir, err);
-  if (verb == "dump" && args.size() == 1) return runDump(dataDir, out, err);
+  if (isHelp(verb)) {
+    out << kUsage << "\n\n" << kHelp;
+    return 0;
+  }
+  const auto dataDir = [&] { return resolveDataDirectory(dataDirOption); };
+  if (verb == "get" && args.size() == 2) return runGet(args[1], dataDir(), out, err);
+  if (verb == "set") return runSet(parseSet(args), dataDir(), err);
+  if (verb == "dump" && args.size() == 1) return runDump(dataDir(), out, err);
   if (verb == "get" || verb == "dump")
     throw BadArguments{fmt::format("wrong arguments to {}", verb)};
   throw BadArguments{verb.empty() ? "missing command"
@@ -191,8 +210,9 @@ int dispatch(const std::vector<std::string>& args, const std::filesystem::path& 
 
 }  // namespace
 
-int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
-                    std::ostream& out, std::ostream& err) {
+int runPrefsCommand(const std::vector<std::string>& args,
+                    const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
+                    std::ostream& err) {
   try {
     return dispatch(args, dataDir, out, err);
   } catch (const BadArguments& bad) {

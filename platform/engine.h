@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/render.h"

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 #include "app/scenario/script.h"
 #include "app/scenario/targets.h"
@@ -19,9 +20,15 @@ using scenario::ScriptError;
 using scenario::Session;
 using scenario::SessionSetup;
 
-std::optional<std::string> readFile(const std::string& file) {
+// The script's text, or why there is none. A directory or a device is not a
+// script: read as one it would pass as empty, or never end.
+std::variant<std::string, std::string_view> readFile(const std::string& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) return std::string_view("no such file");
+  if (!std::filesystem::is_regular_file(status)) return std::string_view("not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return std::string_view("cannot read the file");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -72,10 +79,13 @@ std::string runScript(const std::string& file, const Script& script,
 
 std::string runScenarioFile(const std::string& file, const ScenarioOptions& options) {
   Session::prepareProcess();
-  std::optional<std::string> text = readFile(file);
-  if (!text) return file + ": cannot read the file";
+  auto text = readFile(file);
+  if (auto* problem = std::get_if<std::string_view>(&text))
+    return file + ": " + std::string(*problem);
   try {
-    Script script = scenario::parseScript(*text, std::filesystem::path(file).parent_path());
+    Script script = scenario::parseScript(std::get<std::string>(text),
+                                          std::filesystem::path(file).parent_path());
+    if (script.steps.empty()) return file + ": the script has no steps";
     return runScript(file, script, options);
   } catch (const ScriptError& e) {
     return file + ":" + std::to_string(e.line()) + ": " + e.what();

@@ -63,7 +63,7 @@ Session::~Session() {
 void Session::start() {
   resetProcessState();
   engine_ = std::make_unique<Engine>(setup_.engine);
-  engine_->log().setEcho(setup_.logEcho);
+  engine_->log().setEcho(setup_.logEcho ? std::optional(LogLevel::Info) : std::nullopt);
   logMark_ = 0;
   if (std::filesystem::exists(engine_->assets().root() / "build.json"))
     engine_->scenes().loadBuildList();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/desktop/ad_overlay.h"
 #include "platform/desktop/audio_output.h"
@@ -24,22 +25,29 @@ namespace hs {
 namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
-constexpr float kFontPixels = 32;
 // Frames shorter than this wait out the rest, so a display without vertical
 // sync (or a virtual one) does not spin the CPU.
 constexpr double kMinFrameSeconds = 1.0 / 120;
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// Latin, Latin Extended-A, punctuation (dashes, ellipsis), currency signs and arrows.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x20A0,
-                                    0x20CF, 0x2190, 0x21FF, 0};
 
 [[noreturn]] void failWith(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Without a display SDL falls back to a driver that draws nowhere; a player
+// would see nothing, so that is refused unless SDL_VIDEODRIVER asks for it.
+bool drawsNowhere() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy") && (!requested || driver != requested);
+}
+
 struct SdlVideo {
   SdlVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) failWith("cannot start SDL video");
+    if (drawsNowhere()) {
+      SDL_Quit();
+      throw std::runtime_error("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
@@ -69,16 +77,10 @@ SDL_GLContext makeContext(SDL_Window* window) {
 
 // ImGui with its SDL and OpenGL back ends, on a current context.
 struct ImGuiSession {
-  ImFont* font = nullptr;
-
   ImGuiSession(SDL_Window* window, SDL_GLContext context) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    font = std::filesystem::exists(kFontFile)
-               ? io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, nullptr, kGlyphRanges)
-               : io.Fonts->AddFontDefault();
+    ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -101,7 +103,6 @@ class Window {
         imgui_(window_.get(), context_.get()) {}
 
   SDL_Window* handle() const { return window_.get(); }
-  ImFont* font() const { return imgui_.font; }
 
   // Size of the drawable area in pixels.
   std::pair<int, int> drawableSize() const {
@@ -148,15 +149,17 @@ class Frame {
   void draw(bool runClicks) {
     auto [width, height] = window_.drawableSize();
     renderer_.draw(engine_, width, height);
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // ImGui lays out in window points (the drawable may have more pixels).
     ImGuiIO& io = ImGui::GetIO();
     desktop::Canvas points = desktop::canvasFor(io.DisplaySize.x, io.DisplaySize.y);
-    io.FontGlobalScale = desktop::kWidgetFontSize * points.scale / window_.font()->FontSize;
+    // A rebuilt font atlas is uploaded again with the back end's other objects.
+    if (fonts_.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    io.FontDefault = fonts_.widgetFont();
+    ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     desktop::UiActions actions;
-    desktop::drawUi(engine_, points, window_.font(), textures_, actions);
+    desktop::drawUi(engine_, points, fonts_, textures_, actions);
     desktop::drawAds(engine_, points, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -175,6 +178,7 @@ class Frame {
   Window& window_;
   desktop::TextureCache textures_;
   desktop::SceneRenderer renderer_;
+  desktop::FontSet fonts_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 

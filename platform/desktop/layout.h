@@ -3,8 +3,10 @@
 //
 // UI: rects are laid out on a canvas in reference pixels, origin bottom-left,
 // y up. The canvas always covers the whole window; its size in reference pixels
-// is the window size divided by the canvas scale, which grows with the window
-// (geometric mean of the width and height ratios to kReferenceResolution).
+// is the window size divided by the canvas scale, the smaller of the width and
+// height ratios to kReferenceResolution. So the canvas is never smaller than
+// the reference in either direction: a layout that fits 16:9 keeps its
+// elements apart at 4:3 (taller canvas) and on wide screens (wider canvas).
 //
 // 3D: the engine's world is y up, z forward, x right. The view matrix takes
 // world points into camera space with the same axes (camera looks along +z);
@@ -12,6 +14,7 @@
 // near plane and 1 at the far plane.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,7 +48,7 @@ struct Canvas {
 
 inline Canvas canvasFor(float windowWidth, float windowHeight) {
   float scale =
-      std::sqrt((windowWidth / kReferenceResolution.x) * (windowHeight / kReferenceResolution.y));
+      std::min(windowWidth / kReferenceResolution.x, windowHeight / kReferenceResolution.y);
   if (!(scale > 0)) scale = 1;
   return {scale, {0, 0, windowWidth / scale, windowHeight / scale}};
 }

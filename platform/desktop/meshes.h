@@ -17,12 +17,6 @@
 
 namespace hs::desktop {
 
-struct MeshVertex {
-  Vec3 position;
-  Vec3 normal;
-  Vec2 uv;
-};
-
 std::vector<MeshVertex> buildMesh(MeshShape shape);
 
 }  // namespace hs::desktop

@@ -2,9 +2,12 @@
 
 #include <imgui.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/desktop/theme.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui.h"
 
@@ -12,7 +15,9 @@ namespace hs::desktop {
 
 namespace {
 
-constexpr Color kDefaultButton{0.85f, 0.85f, 0.85f, 1};
+constexpr Color kDefaultButton{0.22f, 0.28f, 0.31f, 1};
+// Rotations smaller than this (degrees) draw the picture upright.
+constexpr float kUprightTolerance = 0.01f;
 
 ImU32 packed(Color c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -22,6 +27,18 @@ ImVec4 vec(Color c) {
 }
 Color shaded(Color c, float factor) {
   return {clamp01(c.r * factor), clamp01(c.g * factor), clamp01(c.b * factor), c.a};
+}
+Color faded(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
+ImVec2 minOf(const PixelRect& r) {
+  return {r.x, r.y};
+}
+ImVec2 maxOf(const PixelRect& r) {
+  return {r.x + r.width, r.y + r.height};
+}
+ImTextureID textureId(unsigned handle) {
+  return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(handle));
 }
 
 template <class T>
@@ -38,11 +55,47 @@ const Text* labelOf(const GameObject& object) {
   return nullptr;
 }
 
+// A text that a button above it shows as its label.
+bool isButtonLabel(const GameObject& object) {
+  for (const GameObject* up = &object; up; up = up->parent())
+    if (enabledComponent<Button>(*up)) return labelOf(*up) == object.getComponent<Text>();
+  return false;
+}
+
+// One line of a wrapped text and its width in pixels.
+struct TextLine {
+  std::string_view text;
+  float width = 0;
+};
+
+// Splits `text` into lines that fit `wrapWidth` (at spaces, and at line breaks).
+std::vector<TextLine> wrapLines(const ImFont& font, float size, float wrapWidth,
+                                std::string_view text) {
+  std::vector<TextLine> lines;
+  const char* cursor = text.data();
+  const char* end = text.data() + text.size();
+  while (cursor < end) {
+    const char* lineEnd = font.CalcWordWrapPositionA(size / font.FontSize, cursor, end, wrapWidth);
+    if (lineEnd == cursor) ++lineEnd;
+    const char* visibleEnd = lineEnd;
+    while (visibleEnd > cursor && (visibleEnd[-1] == ' ' || visibleEnd[-1] == '\n'))
+      --visibleEnd;
+    std::string_view line(cursor, static_cast<std::size_t>(visibleEnd - cursor));
+    float width = font.CalcTextSizeA(size, FLT_MAX, 0, line.data(), line.data() + line.size()).x;
+    lines.push_back({line, width});
+    cursor = lineEnd;
+    while (cursor < end && *cursor == ' ')
+      ++cursor;
+    if (cursor < end && *cursor == '\n') ++cursor;
+  }
+  return lines;
+}
+
 class UiWalk {
  public:
-  UiWalk(const Canvas& canvas, ImFont* font, TextureCache& textures, UiActions& actions)
+  UiWalk(const Canvas& canvas, const FontSet& fonts, TextureCache& textures, UiActions& actions)
       : canvas_(canvas),
-        font_(font),
+        fonts_(fonts),
         textures_(textures),
         actions_(actions),
         list_(ImGui::GetWindowDrawList()) {}
@@ -54,16 +107,31 @@ class UiWalk {
       rect = placeRect(parent, placement->anchorMin, placement->anchorMax, placement->pivot,
                        placement->position, placement->size);
     PixelRect pixels = toPixels(rect, canvas_);
+    pixels.y += sink_;
     ImGui::PushID(&object);
-    if (!drawWidget(object, pixels)) drawGraphics(object, pixels);
+    float sunk = 0;
+    if (!drawWidget(object, pixels, sunk)) drawGraphics(object, pixels);
     ImGui::PopID();
-    if (widgetDrawsChildren(object))
-      for (const auto& child : object.children())
-        visit(*child, rect);
+    if (!widgetDrawsChildren(object)) return;
+    sink_ += sunk;
+    for (const auto& child : object.children())
+      visit(*child, rect);
+    sink_ -= sunk;
   }
 
  private:
   float pixelsOf(float referencePixels) const { return referencePixels * canvas_.scale; }
+
+  float roundingOf(const PixelRect& at) const {
+    return std::min(pixelsOf(theme::kCornerRadius),
+                    theme::kMaxRoundness * std::min(at.width, at.height));
+  }
+
+  // A rect that covers the whole window is a backdrop: square, no shadow.
+  bool coversWindow(const PixelRect& at) const {
+    return at.width >= pixelsOf(canvas_.rect.width()) - 1 &&
+           at.height >= pixelsOf(canvas_.rect.height()) - 1;
+  }
 
   // Sliders, scroll bars, dropdowns and toggles are drawn whole by ImGui;
   // a button's other children (icons, prices) are drawn as usual.
@@ -72,8 +140,8 @@ class UiWalk {
            !enabledComponent<Dropdown>(object) && !enabledComponent<Toggle>(object);
   }
 
-  bool drawWidget(const GameObject& object, const PixelRect& at) {
-    if (auto* button = enabledComponent<Button>(object)) return drawButton(*button, at), true;
+  bool drawWidget(const GameObject& object, const PixelRect& at, float& sunk) {
+    if (auto* button = enabledComponent<Button>(object)) return drawButton(*button, at, sunk), true;
     if (auto* slider = enabledComponent<Slider>(object)) return drawSlider(*slider, at), true;
     if (auto* bar = enabledComponent<Scrollbar>(object)) return drawScrollbar(*bar, at), true;
     if (auto* dropdown = enabledComponent<Dropdown>(object))
@@ -85,57 +153,84 @@ class UiWalk {
   void drawGraphics(const GameObject& object, const PixelRect& at) {
     const Outline* outline = enabledComponent<Outline>(object);
     if (const Image* image = enabledComponent<Image>(object)) drawImage(*image, outline, at);
-    if (const Text* text = enabledComponent<Text>(object); text && !isButtonLabel(object))
-      drawText(*text, outline, at);
+    if (const Text* text = enabledComponent<Text>(object)) drawText(*text, outline, at);
   }
 
-  // A text that a button above it already shows as its label.
-  static bool isButtonLabel(const GameObject& object) {
-    for (const GameObject* up = &object; up; up = up->parent())
-      if (enabledComponent<Button>(*up)) return labelOf(*up) == object.getComponent<Text>();
-    return false;
+  void drawShadow(const PixelRect& at, float rounding) {
+    float offset = pixelsOf(theme::kShadowOffset);
+    list_->AddRectFilled({at.x, at.y + offset}, {at.x + at.width, at.y + at.height + offset},
+                         packed(theme::kShadow), rounding);
   }
 
-  // The picture (or a flat rect without one) cut at fillAmount from the left.
+  void drawPicture(unsigned picture, const GameObject& object, const PixelRect& at, float fill,
+                   Color tint) {
+    float turn = object.transform().localEulerAngles().z;
+    if (std::abs(turn) < kUprightTolerance) {
+      PixelRect filled = filledPart(at, fill);
+      list_->AddImage(textureId(picture), minOf(filled), maxOf(filled), {0, 0}, {fill, 1},
+                      packed(tint));
+      return;
+    }
+    // Counter-clockwise on screen is clockwise in window pixels (y down).
+    float radians = -turn * kDegToRad;
+    float c = std::cos(radians), s = std::sin(radians);
+    ImVec2 centre{at.x + at.width * 0.5f, at.y + at.height * 0.5f};
+    auto corner = [&](float dx, float dy) {
+      return ImVec2{centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
+    };
+    float hw = at.width * 0.5f, hh = at.height * 0.5f;
+    list_->AddImageQuad(textureId(picture), corner(-hw, -hh), corner(hw, -hh), corner(hw, hh),
+                        corner(-hw, hh), {0, 0}, {1, 0}, {1, 1}, {0, 1}, packed(tint));
+  }
+
+  // The picture cut at fillAmount from the left, or a rounded panel without one
+  // (a panel with children casts a shadow; a backdrop stays square).
   void drawImage(const Image& image, const Outline* outline, const PixelRect& at) {
     float fill = clamp01(image.fillAmount());
-    PixelRect filled = filledPart(at, fill);
-    ImVec2 min{filled.x, filled.y}, max{filled.x + filled.width, filled.y + filled.height};
-    if (unsigned picture = image.sprite ? textures_.handle(*image.sprite) : 0)
-      list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(picture)), min, max,
-                      {0, 0}, {fill, 1}, packed(image.color));
-    else
-      list_->AddRectFilled(min, max, packed(image.color));
+    if (unsigned picture = image.sprite ? textures_.handle(*image.sprite) : 0) {
+      drawPicture(picture, image.gameObject(), at, fill, image.color);
+    } else if (coversWindow(at)) {
+      list_->AddRectFilled(minOf(at), maxOf(at), packed(image.color));
+    } else {
+      float rounding = roundingOf(at);
+      if (!image.gameObject().children().empty() && image.color.a > 0.3f) drawShadow(at, rounding);
+      PixelRect filled = filledPart(at, fill);
+      list_->PushClipRect(minOf(filled), maxOf(filled), true);
+      list_->AddRectFilled(minOf(at), maxOf(at), packed(image.color), rounding);
+      list_->PopClipRect();
+    }
     if (outline)
-      list_->AddRect({at.x, at.y}, {at.x + at.width, at.y + at.height}, packed(outline->color), 0,
-                     0, pixelsOf(std::max(std::abs(outline->distance.x), 1.0f)));
+      list_->AddRect(minOf(at), maxOf(at), packed(outline->color), roundingOf(at), 0,
+                     pixelsOf(std::max(std::abs(outline->distance.x), 1.0f)));
   }
 
-  // Texts are centred in their rect and wrap at its width.
+  ImFont* fontFor(const Text& text) const {
+    bool bold = text.fontSize >= theme::kBoldFromSize || isButtonLabel(text.gameObject());
+    return fonts_.pick(bold ? FontFace::Bold : FontFace::Regular,
+                       static_cast<float>(text.fontSize));
+  }
+
+  // Texts are centred line by line in their rect and wrap at its width; an
+  // outline draws as a drop shadow behind them.
   void drawText(const Text& text, const Outline* outline, const PixelRect& at) {
     if (text.text.empty()) return;
+    ImFont* font = fontFor(text);
     float size = pixelsOf(static_cast<float>(text.fontSize));
-    ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, at.width, text.text.c_str());
-    ImVec2 origin{at.x + (at.width - extent.x) * 0.5f, at.y + (at.height - extent.y) * 0.5f};
-    if (outline) {
-      ImVec2 shadow{origin.x + pixelsOf(outline->distance.x),
-                    origin.y - pixelsOf(outline->distance.y)};
-      list_->AddText(font_, size, shadow, packed(outline->color), text.text.c_str(), nullptr,
-                     at.width);
+    std::vector<TextLine> lines = wrapLines(*font, size, at.width, text.text);
+    float lineHeight = size * 1.15f;
+    float y = at.y + (at.height - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    for (const TextLine& line : lines) {
+      ImVec2 origin{std::round(at.x + (at.width - line.width) * 0.5f), std::round(y)};
+      const char* begin = line.text.data();
+      const char* end = begin + line.text.size();
+      if (outline)
+        list_->AddText(
+            font, size,
+            {origin.x + pixelsOf(outline->distance.x), origin.y - pixelsOf(outline->distance.y)},
+            packed(outline->color), begin, end);
+      list_->AddText(font, size, origin, packed(text.color), begin, end);
+      y += lineHeight;
     }
-    list_->AddText(font_, size, origin, packed(text.color), text.text.c_str(), nullptr, at.width);
-  }
-
-  // Scales ImGui's font to `referenceSize` and pads the widget frame to fill `height`.
-  void fitFrame(float referenceSize, float height) {
-    float size = pixelsOf(referenceSize);
-    ImGui::SetWindowFontScale(size / (font_->FontSize * ImGui::GetIO().FontGlobalScale));
-    float padding = std::max((height - size) * 0.5f, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pixelsOf(4), padding));
-  }
-  void endFrameFit() {
-    ImGui::PopStyleVar();
-    ImGui::SetWindowFontScale(1);
   }
 
   template <class Widget, class Apply>
@@ -145,42 +240,78 @@ class UiWalk {
     });
   }
 
-  void drawButton(const Button& button, const PixelRect& at) {
+  // A raised rounded button: shadow, body in the button image's colour (or its
+  // picture), a light rim on top; brighter when hovered, darker and sunk while
+  // held (its children sink with it), faded when it cannot be pressed.
+  void drawButton(const Button& button, const PixelRect& at, float& sunk) {
     const GameObject& object = button.gameObject();
     const Image* image = enabledComponent<Image>(object);
-    const Text* label = labelOf(object);
-    Color base = image ? image->color : kDefaultButton;
-    ImGui::PushStyleColor(ImGuiCol_Button, vec(base));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, vec(shaded(base, 1.15f)));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, vec(shaded(base, 0.8f)));
-    ImGui::PushStyleColor(ImGuiCol_Text, vec(label ? label->color : Color::black()));
-    fitFrame(label ? static_cast<float>(label->fontSize) : kWidgetFontSize, at.height);
-    ImGui::SetCursorScreenPos({at.x, at.y});
+    ImGui::SetCursorScreenPos(minOf(at));
     ImGui::BeginDisabled(!button.pressable());
-    std::string id = (label ? label->text : std::string()) + "##button";
-    if (ImGui::Button(id.c_str(), {at.width, at.height}))
-      queue(button, [](Button& live) { live.press(); });
+    bool clicked =
+        ImGui::InvisibleButton("##button", {std::max(at.width, 1.0f), std::max(at.height, 1.0f)});
+    bool held = ImGui::IsItemActive();
+    bool hovered = ImGui::IsItemHovered();
     ImGui::EndDisabled();
-    endFrameFit();
-    ImGui::PopStyleColor(4);
+    if (clicked) queue(button, [](Button& live) { live.press(); });
+    float shade = held ? theme::kPressShade : hovered ? theme::kHoverShade : 1;
+    float alpha = button.pressable() ? 1 : theme::kDisabledAlpha;
+    sunk = held ? pixelsOf(theme::kPressDepth) : 0;
+    PixelRect body = at;
+    body.y += sunk;
+    unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
+    if (picture) {
+      drawPicture(picture, object, body, clamp01(image->fillAmount()),
+                  faded(shaded(image->color, shade), alpha));
+    } else {
+      Color base = image ? image->color : kDefaultButton;
+      float rounding = roundingOf(at);
+      if (!held && base.a > 0.3f) drawShadow(at, rounding);
+      list_->AddRectFilled(minOf(body), maxOf(body), packed(faded(shaded(base, shade), alpha)),
+                           rounding);
+      list_->AddRectFilled(
+          {body.x + 1, body.y + 1}, {body.x + body.width - 1, body.y + body.height * 0.5f},
+          packed(faded(theme::kHighlight, alpha * base.a)), rounding, ImDrawFlags_RoundCornersTop);
+    }
+    if (const Text* own = enabledComponent<Text>(object))
+      drawText(*own, enabledComponent<Outline>(object), body);
+  }
+
+  // Scales ImGui's font to `referenceSize` and pads the widget frame to fill `height`.
+  void beginWidget(float referenceSize, float height) {
+    ImFont* font = fonts_.pick(FontFace::Regular, referenceSize);
+    float size = pixelsOf(referenceSize);
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(size / font->FontSize);
+    float padding = std::max((height - size) * 0.5f, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(pixelsOf(8), padding));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding,
+                        std::min(pixelsOf(theme::kCornerRadius), height * theme::kMaxRoundness));
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabRounding, height * theme::kMaxRoundness);
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(height * 0.8f, 8.0f));
+  }
+  void endWidget() {
+    ImGui::PopStyleVar(4);
+    ImGui::SetWindowFontScale(1);
+    ImGui::PopFont();
   }
 
   void drawSlider(const Slider& slider, const PixelRect& at) {
-    fitFrame(kWidgetFontSize, at.height);
-    ImGui::SetCursorScreenPos({at.x, at.y});
+    beginWidget(kWidgetFontSize, at.height);
+    ImGui::SetCursorScreenPos(minOf(at));
     ImGui::SetNextItemWidth(at.width);
     ImGui::BeginDisabled(!slider.interactable);
     float value = slider.value();
     if (ImGui::SliderFloat("##slider", &value, slider.minValue, slider.maxValue, ""))
       queue(slider, [value](Slider& live) { live.setValue(value); });
     ImGui::EndDisabled();
-    endFrameFit();
+    endWidget();
   }
 
   // Tall scroll bars run bottom (0) to top (1), wide ones left (0) to right (1).
   void drawScrollbar(const Scrollbar& bar, const PixelRect& at) {
-    fitFrame(kWidgetFontSize, std::min(at.height, at.width));
-    ImGui::SetCursorScreenPos({at.x, at.y});
+    beginWidget(kWidgetFontSize, std::min(at.height, at.width));
+    ImGui::SetCursorScreenPos(minOf(at));
     ImGui::BeginDisabled(!bar.interactable);
     float value = bar.value();
     bool changed = false;
@@ -192,13 +323,13 @@ class UiWalk {
     }
     if (changed) queue(bar, [value](Scrollbar& live) { live.setValue(value); });
     ImGui::EndDisabled();
-    endFrameFit();
+    endWidget();
   }
 
   void drawDropdown(const Dropdown& dropdown, const PixelRect& at) {
     const Text* label = labelOf(dropdown.gameObject());
-    fitFrame(label ? static_cast<float>(label->fontSize) : kWidgetFontSize, at.height);
-    ImGui::SetCursorScreenPos({at.x, at.y});
+    beginWidget(label ? static_cast<float>(label->fontSize) : kWidgetFontSize, at.height);
+    ImGui::SetCursorScreenPos(minOf(at));
     ImGui::SetNextItemWidth(at.width);
     ImGui::BeginDisabled(!dropdown.interactable);
     if (ImGui::BeginCombo("##dropdown", dropdown.selectedText().c_str())) {
@@ -211,13 +342,13 @@ class UiWalk {
       ImGui::EndCombo();
     }
     ImGui::EndDisabled();
-    endFrameFit();
+    endWidget();
   }
 
   void drawToggle(const Toggle& toggle, const PixelRect& at) {
     const Text* label = labelOf(toggle.gameObject());
-    fitFrame(label ? static_cast<float>(label->fontSize) : kWidgetFontSize, at.height);
-    ImGui::SetCursorScreenPos({at.x, at.y});
+    beginWidget(label ? static_cast<float>(label->fontSize) : kWidgetFontSize, at.height);
+    ImGui::SetCursorScreenPos(minOf(at));
     ImGui::BeginDisabled(!toggle.interactable);
     if (label) ImGui::PushStyleColor(ImGuiCol_Text, vec(label->color));
     bool on = toggle.isOn();
@@ -225,37 +356,59 @@ class UiWalk {
     if (ImGui::Checkbox(id.c_str(), &on)) queue(toggle, [on](Toggle& live) { live.setIsOn(on); });
     if (label) ImGui::PopStyleColor();
     ImGui::EndDisabled();
-    endFrameFit();
+    endWidget();
   }
 
   const Canvas& canvas_;
-  ImFont* font_;
+  const FontSet& fonts_;
   TextureCache& textures_;
   UiActions& actions_;
   ImDrawList* list_;
+  // How far the widgets being drawn have sunk under a held button, in pixels.
+  float sink_ = 0;
 };
+
+// The theme's colours for the widgets ImGui draws itself.
+void pushWidgetColours() {
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, vec(theme::kWidgetTrack));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, vec(theme::kWidgetTrackHover));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, vec(theme::kWidgetTrackHover));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrab, vec(theme::kWidgetAccent));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, vec(theme::kWidgetAccentActive));
+  ImGui::PushStyleColor(ImGuiCol_CheckMark, vec(theme::kWidgetAccent));
+  ImGui::PushStyleColor(ImGuiCol_Button, vec(theme::kWidgetAccent));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, vec(theme::kWidgetAccentActive));
+  ImGui::PushStyleColor(ImGuiCol_Text, vec(theme::kWidgetText));
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, vec(theme::kPopup));
+  ImGui::PushStyleColor(ImGuiCol_Header, vec(theme::kPopupHover));
+  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, vec(theme::kPopupHover));
+}
+constexpr int kWidgetColourCount = 12;
 
 }  // namespace
 
-void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, TextureCache& textures,
+void drawUi(Engine& engine, const Canvas& canvas, const FontSet& fonts, TextureCache& textures,
             UiActions& actions) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(
       {canvas.rect.width() * canvas.scale, canvas.rect.height() * canvas.scale});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, theme::kCornerRadius * canvas.scale * 0.5f);
+  pushWidgetColours();
   constexpr ImGuiWindowFlags kFlags =
       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
       ImGuiWindowFlags_NoFocusOnAppearing;
   ImGui::Begin("##game-ui", nullptr, kFlags);
-  UiWalk walk(canvas, font, textures, actions);
+  UiWalk walk(canvas, fonts, textures, actions);
   for (const auto& object : engine.scenes().persistentObjects())
     walk.visit(*object, canvas.rect);
   for (const auto& object : engine.scenes().activeScene().roots())
     walk.visit(*object, canvas.rect);
   ImGui::End();
-  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(kWidgetColourCount);
+  ImGui::PopStyleVar(3);
 }
 
 }  // namespace hs::desktop

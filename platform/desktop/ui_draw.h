@@ -1,14 +1,13 @@
 // Draws the UI of the active scene and the persistent objects with Dear ImGui,
-// inside an ImGui frame. Placement is in layout.h.
+// inside an ImGui frame, in the game's theme (theme.h). Placement is in layout.h.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "platform/desktop/fonts.h"
 #include "platform/desktop/layout.h"
 #include "platform/desktop/textures.h"
-
-struct ImFont;
 
 namespace hs {
 class Engine;
@@ -25,9 +24,11 @@ inline constexpr float kWidgetFontSize = 14;
 
 // Draws every UI element of the live objects, in scene order (a parent under its
 // children): texts, images (their picture tinted by their colour, else a
-// coloured rect), buttons, sliders, scroll bars,
-// dropdowns and toggles as ImGui widgets. Widget changes are queued in `actions`.
-void drawUi(Engine& engine, const Canvas& canvas, ImFont* font, TextureCache& textures,
+// rounded coloured panel), buttons, sliders, scroll bars, dropdowns and toggles.
+// An object turned about z (its local Euler z, degrees, counter-clockwise) has
+// its picture drawn turned about its rect's centre. Widget changes are queued
+// in `actions`.
+void drawUi(Engine& engine, const Canvas& canvas, const FontSet& fonts, TextureCache& textures,
             UiActions& actions);
 
 }  // namespace hs::desktop

@@ -18,6 +18,27 @@ namespace {
 constexpr std::array<std::string_view, 4> kOpenablePrefixes = {"http://", "https://",
                                                                "market:", "itms-apps:"};
 
+// The text with control characters, quotes and backslashes escaped, so that
+// a refused URL stays one log line and cannot pose as another.
+std::string escapedForLog(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -50,17 +71,17 @@ bool Application::isOpenableUrl(std::string_view url) {
 bool Application::openURL(const std::string& url) {
   if (!isOpenableUrl(url)) {
     if (log_)
-      log_->warning("Refused to open URL \"" + url +
+      log_->warning("Refused to open URL \"" + escapedForLog(url) +
                     "\": only http, https, market and itms-apps addresses are opened");
     return false;
   }
+  if (!headless_ && !launch(url)) return false;
   openedUrls_.push_back(url);
   if (log_) log_->info("Opening URL " + url);
-  if (!headless_) launch(url);
   return true;
 }
 
-void Application::launch(const std::string& url) {
+bool Application::launch(const std::string& url) {
   reapLaunchers();
   std::string program = "xdg-open";
   std::string argument = url;
@@ -69,9 +90,10 @@ void Application::launch(const std::string& url) {
   int failed = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (failed) {
     if (log_) log_->warning("Could not start xdg-open: " + std::string(std::strerror(failed)));
-    return;
+    return false;
   }
   launchers_.push_back(pid);
+  return true;
 }
 
 void Application::reapLaunchers() {

@@ -35,8 +35,9 @@ class Application {
 
   // Opens a web or store page: only http://, https://, market: and itms-apps:
   // addresses without control characters. Headless runs record it; desktop runs
-  // also hand it to xdg-open as a plain argument (no shell). Anything else is
-  // refused and logged. Returns whether the URL was accepted.
+  // hand it to xdg-open as a plain argument (no shell) and record it once
+  // xdg-open started. Anything else is refused and logged (escaped). Returns
+  // whether the URL was passed on.
   bool openURL(const std::string& url);
   // Every accepted URL, in order.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
@@ -55,7 +56,7 @@ class Application {
   void seed(std::uint64_t seed) { random_.seed(seed); }
 
  private:
-  void launch(const std::string& url);
+  bool launch(const std::string& url);
   void reapLaunchers();
 
   Log* log_ = nullptr;

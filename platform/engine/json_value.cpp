@@ -1,6 +1,7 @@
 #include "platform/engine/json_value.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/engine/reflection.h"
@@ -15,8 +16,13 @@ Value valueFromJson(const nlohmann::json& json) {
       return json.get<bool>();
     case nlohmann::json::value_t::number_integer:
       return json.get<std::int64_t>();
-    case nlohmann::json::value_t::number_unsigned:
-      return static_cast<std::int64_t>(json.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_unsigned: {
+      // Only whole numbers above the int64 range arrive here; they stay numbers.
+      std::uint64_t value = json.get<std::uint64_t>();
+      if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return static_cast<double>(value);
+      return static_cast<std::int64_t>(value);
+    }
     case nlohmann::json::value_t::number_float:
       return json.get<double>();
     case nlohmann::json::value_t::string:
@@ -56,20 +62,73 @@ nlohmann::json jsonFromValue(const Value& value) {
   return map;
 }
 
-nlohmann::json readJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+namespace {
+
+// The parser's message without its "[json.exception.…] " prefix.
+std::string parserMessage(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  auto end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// Throws DataError naming `source`, the line and the column where arrays and
+// objects nest deeper than kMaxJsonDepth; the parser itself would accept any depth.
+void checkJsonNesting(std::string_view text, const std::string& source) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  std::size_t line = 1, column = 0;
+  for (char c : text) {
+    ++column;
+    if (c == '\n') {
+      ++line;
+      column = 0;
+    }
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        throw DataError(source + ": arrays and objects nest deeper than " +
+                        std::to_string(kMaxJsonDepth) + " levels at line " + std::to_string(line) +
+                        ", column " + std::to_string(column));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+}  // namespace
+
+nlohmann::json parseJson(std::string_view text, const std::string& source) {
+  checkJsonNesting(text, source);
   try {
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     // "[json.exception.parse_error.101] parse error at line 3, column 5: …"
     auto at = what.find("at line");
-    throw DataError(file.string() + ": malformed JSON " +
+    throw DataError(source + ": malformed JSON " +
                     (at == std::string::npos ? what : what.substr(at)));
+  } catch (const nlohmann::json::exception& e) {  // a number beyond the range of a double
+    throw DataError(source + ": malformed JSON: " + parserMessage(e));
   }
+}
+
+nlohmann::json readJsonFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+    throw DataError(file.string() + ": is not a regular file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseJson(text.str(), file.string());
 }
 
 }  // namespace hs

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/value.h"
 
@@ -10,8 +12,15 @@ namespace hs {
 
 Value valueFromJson(const nlohmann::json& json);
 nlohmann::json jsonFromValue(const Value& value);
-// Reads and parses a JSON file; throws DataError naming the file and the
-// parser's line and column on malformed text.
+// Deepest nesting of arrays and objects in a data file: far beyond any
+// authored scene, and shallow enough that converting a value never exhausts
+// the stack.
+constexpr int kMaxJsonDepth = 128;
+
+// Parses JSON text; throws DataError naming `source` (and the parser's line
+// and column) on malformed text, too deep nesting or an out-of-range number.
+nlohmann::json parseJson(std::string_view text, const std::string& source);
+// Reads and parses a JSON file, as parseJson does.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 }  // namespace hs

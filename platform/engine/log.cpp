@@ -17,7 +17,8 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string text) {
-  if (echo_) std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
+  if (echo_ && level >= *echo_)
+    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
   lines_.push_back(LogLine{level, std::move(text), frame_ ? frame_() : 0});
   if (lines_.size() > kKeptLines) {
     lines_.pop_front();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ class Log {
   void error(std::string text) { write(LogLevel::Error, std::move(text)); }
   void write(LogLevel level, std::string text);
 
-  // Echo every line to the console as it is written ("[info] text").
-  void setEcho(bool echo) { echo_ = echo; }
+  // Echo lines of `lowest` level and above to the console as they are written
+  // ("[warning] text"); std::nullopt echoes none.
+  void setEcho(std::optional<LogLevel> lowest) { echo_ = lowest; }
   void setFrameSource(std::function<std::uint64_t()> frame) { frame_ = std::move(frame); }
 
   // The log keeps the latest kKeptLines lines; older ones are dropped, so a
@@ -44,7 +46,7 @@ class Log {
  private:
   std::deque<LogLine> lines_;
   std::size_t dropped_ = 0;
-  bool echo_ = false;
+  std::optional<LogLevel> echo_;
   std::function<std::uint64_t()> frame_;
 };
 

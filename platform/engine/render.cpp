@@ -11,10 +11,19 @@ constexpr EnumEntry kMeshShapes[] = {
     {"sphere", static_cast<int>(MeshShape::Sphere)},
     {"plane", static_cast<int>(MeshShape::Plane)},
 };
+constexpr EnumEntry kSurfaces[] = {
+    {"plain", static_cast<int>(Surface::Plain)}, {"asphalt", static_cast<int>(Surface::Asphalt)},
+    {"grass", static_cast<int>(Surface::Grass)}, {"dirt", static_cast<int>(Surface::Dirt)},
+    {"goal", static_cast<int>(Surface::Goal)},   {"hazard", static_cast<int>(Surface::Hazard)},
+};
 }  // namespace
 
 std::span<const EnumEntry> enumEntries(MeshShape) {
   return kMeshShapes;
+}
+
+std::span<const EnumEntry> enumEntries(Surface) {
+  return kSurfaces;
 }
 
 void Material::reflect(TypeBuilder<Material>& t) {
@@ -22,10 +31,21 @@ void Material::reflect(TypeBuilder<Material>& t) {
 }
 
 void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
-  t.field("shape", &MeshRenderer::shape)
+  t.field("mesh", &MeshRenderer::mesh)
+      .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
+      .field("surface", &MeshRenderer::surface)
       .field("color", &MeshRenderer::color)
       .field("materials", &MeshRenderer::materials);
+}
+
+void MeshRenderer::checkData(std::vector<std::string>& problems) const {
+  if (!mesh) return;
+  try {
+    mesh->geometry();
+  } catch (const DataError& e) {
+    problems.push_back(e.what());
+  }
 }
 
 Material* MeshRenderer::sharedMaterial() const {
@@ -67,6 +87,7 @@ void addRenderLoaders(Assets& assets) {
   auto picture = [](const std::filesystem::path&) { return std::make_unique<Texture>(); };
   for (const char* extension : {".png", ".jpg", ".jpeg"})
     assets.addLoader(extension, picture);
+  addMeshLoaders(assets);
 }
 
 }  // namespace hs

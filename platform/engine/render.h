@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/object.h"
 #include "platform/engine/reflection.h"
 
@@ -31,16 +32,28 @@ class Material : public Asset {
 enum class MeshShape { Box, Cylinder, Sphere, Plane };
 std::span<const EnumEntry> enumEntries(MeshShape);
 
+// How the desktop shades a surface: its colour as it is, a ground whose texture
+// the shader makes (tinted by the colour), or a signal the player must see: the
+// goal glows and pulses, a hazard wears warning stripes.
+enum class Surface { Plain, Asphalt, Grass, Dirt, Goal, Hazard };
+std::span<const EnumEntry> enumEntries(Surface);
+
+// Draws a glTF model (`mesh`) or, without one, a unit primitive (`shape`),
+// scaled by `size` on top of the object's scale.
 class MeshRenderer : public Component {
  public:
+  Ref<Mesh> mesh;
   MeshShape shape = MeshShape::Box;
   Vec3 size = Vec3::one();
+  Surface surface = Surface::Plain;
   // Base colour when no material is set.
   Color color = Color::white();
   // Shared materials, in the order of the mesh's parts.
   std::vector<Ref<Material>> materials;
 
   static void reflect(TypeBuilder<MeshRenderer>& t);
+  // Reads the mesh's geometry, so check-data reports a bad model file.
+  void checkData(std::vector<std::string>& problems) const override;
 
   // The first shared material, or nullptr.
   Material* sharedMaterial() const;
@@ -68,7 +81,7 @@ class Camera : public Component {
   static Camera* current(const Engine& engine);
 };
 
-// Lets the assets load pictures as Texture.
+// Lets the assets load pictures as Texture and models as Mesh.
 void addRenderLoaders(Assets& assets);
 
 }  // namespace hs

@@ -12,21 +12,35 @@ namespace {
 
 using nlohmann::json;
 
-// One object entry of a scene file, flattened in scene order.
+// Limits that keep a malformed scene from exhausting the stack or the memory
+// (prefabs that include each other many times over multiply their objects).
+constexpr int kMaxObjectDepth = 100;
+constexpr std::size_t kMaxObjects = 100000;
+
+// One object entry of a scene file, flattened in scene order. Its JSON pointer
+// is rebuilt from the parent chain only when an error names it, so a deep tree
+// costs memory in proportion to its size.
 struct PendingObject {
   const json* node;
-  std::string pointer;  // JSON pointer of the entry
-  int parent;           // index of the parent entry, -1 for roots
-  std::string scope;    // id prefix inside a prefab instance
+  int parent;            // index of the parent entry, -1 for roots
+  std::size_t position;  // index in the parent's "children", or in "objects" for roots
+  int instance;          // innermost prefab instance holding the entry, -1 for none
+};
+
+// A prefab instance: its file, the id prefix of its objects, and the instance
+// it sits in (-1 for the scene itself).
+struct PrefabInstance {
+  std::string path;
+  std::string scope;
+  int outer;
 };
 
 struct PendingField {
   Object* owner;
   const FieldInfo* field;
   Value value;
-  std::string pointer;
-  GameObject* object;
-  std::string scope;
+  std::size_t object;  // index of the entry
+  std::string member;  // pointer below the entry: "/components/N/FIELD"
 };
 
 const std::vector<std::string> kObjectKeys = {"id",       "name",     "tag",      "active",
@@ -52,7 +66,7 @@ class SceneBuilder : public RefResolver {
       fail("/objects", "expected an array of objects");
     const json& objects = root_["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i)
-      flatten(objects[i], "/objects/" + std::to_string(i), -1, "");
+      flatten(objects[i], -1, i, -1, 1);
     scene_ = std::make_unique<Scene>();
     scene_->name_ = info_.name;
     scene_->buildIndex_ = info_.buildIndex;
@@ -72,11 +86,11 @@ class SceneBuilder : public RefResolver {
   std::unique_ptr<Scene> finish() {
     buildSome(pending_.size());
     for (PendingField& f : fields_) {
-      scope_ = f.scope;
+      scope_ = scopeOf(pending_[f.object].instance);
       try {
         f.field->assign(f.owner, f.value, *this);
       } catch (const DataError& e) {
-        fail(f.pointer + e.pointer(), e.what(), f.object);
+        fail(pointerOf(f.object) + f.member + e.pointer(), e.what(), objects_[f.object]);
       }
     }
     return std::move(scene_);
@@ -99,6 +113,29 @@ class SceneBuilder : public RefResolver {
     throw DataError(text, pointer);
   }
 
+  // The JSON pointer of entry `index`, in the scene file's terms.
+  std::string pointerOf(std::size_t index) const {
+    std::vector<std::size_t> positions;
+    for (int at = static_cast<int>(index); at >= 0;
+         at = pending_[static_cast<std::size_t>(at)].parent)
+      positions.push_back(pending_[static_cast<std::size_t>(at)].position);
+    std::string pointer = "/objects";
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+      pointer += (it == positions.rbegin() ? "/" : "/children/") + std::to_string(*it);
+    return pointer;
+  }
+
+  std::string childPointer(int parent, std::size_t position) const {
+    return (parent < 0 ? std::string("/objects/")
+                       : pointerOf(static_cast<std::size_t>(parent)) + "/children/") +
+           std::to_string(position);
+  }
+
+  const std::string& scopeOf(int instance) const {
+    static const std::string none;
+    return instance < 0 ? none : instances_[static_cast<std::size_t>(instance)].scope;
+  }
+
   const json& prefab(const std::string& path, const std::string& pointer) {
     if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
     json loaded;
@@ -111,59 +148,89 @@ class SceneBuilder : public RefResolver {
     return prefabs_[path] = std::move(loaded);
   }
 
+  // Opens a prefab instance inside `outer`; a prefab that includes itself,
+  // directly or through others, is refused with the chain of files.
+  int enterPrefab(const json& node, const std::string& pointer, int outer) {
+    if (!node["prefab"].is_string()) fail(pointer + "/prefab", "expected a prefab path");
+    std::string path = node["prefab"].get<std::string>();
+    std::string chain = path;
+    for (int at = outer; at >= 0; at = instances_[static_cast<std::size_t>(at)].outer) {
+      const std::string& enclosing = instances_[static_cast<std::size_t>(at)].path;
+      chain = enclosing + " -> " + chain;
+      if (enclosing == path) fail(pointer + "/prefab", "the prefab includes itself: " + chain);
+    }
+    std::string id =
+        node.contains("id") && node["id"].is_string() ? node["id"].get<std::string>() : pointer;
+    instances_.push_back(PrefabInstance{path, scopeOf(outer) + id + "/", outer});
+    return static_cast<int>(instances_.size()) - 1;
+  }
+
   // A prefab instance: the prefab's object with the instance's own keys on
   // top and "overrides" merged into the prefab's components by type.
   const json& expandPrefab(const json& node, const std::string& pointer) {
-    if (!node["prefab"].is_string()) fail(pointer + "/prefab", "expected a prefab path");
     json merged = prefab(node["prefab"].get<std::string>(), pointer);
     for (const char* key : {"id", "name", "tag", "active", "position", "rotation", "scale"})
       if (node.contains(key)) merged[key] = node[key];
-    if (node.contains("overrides")) {
-      if (!node["overrides"].is_object()) fail(pointer + "/overrides", "expected an object");
-      for (const auto& [typeName, values] : node["overrides"].items()) {
-        bool applied = false;
-        for (auto& component : merged["components"])
-          if (component.value("type", "") == typeName) {
-            component.update(values);
-            applied = true;
-          }
-        if (!applied) fail(pointer + "/overrides/" + typeName, "the prefab has no " + typeName);
-      }
-    }
+    if (node.contains("overrides")) applyOverrides(merged, node["overrides"], pointer);
     expanded_.push_back(std::make_unique<json>(std::move(merged)));
     return *expanded_.back();
   }
 
-  void flatten(const json& raw, const std::string& pointer, int parent, std::string scope) {
-    if (!raw.is_object()) fail(pointer, "expected an object");
+  void applyOverrides(json& merged, const json& overrides, const std::string& pointer) {
+    if (!overrides.is_object()) fail(pointer + "/overrides", "expected an object");
+    if (merged.contains("components") && !merged["components"].is_array())
+      fail(pointer + "/prefab", "the prefab's \"components\" is not an array");
+    for (const auto& [typeName, values] : overrides.items()) {
+      std::string at = pointer + "/overrides/" + typeName;
+      if (!values.is_object()) fail(at, "expected an object of field values");
+      bool applied = false;
+      if (merged.contains("components"))
+        for (json& component : merged["components"])
+          if (component.is_object() && component.contains("type") &&
+              component["type"] == typeName) {
+            component.update(values);
+            applied = true;
+          }
+      if (!applied) fail(at, "the prefab has no " + typeName);
+    }
+  }
+
+  void flatten(const json& raw, int parent, std::size_t position, int instance, int depth) {
+    if (!raw.is_object()) fail(childPointer(parent, position), "expected an object");
+    if (depth > kMaxObjectDepth)
+      fail(childPointer(parent, position),
+           "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    if (pending_.size() >= kMaxObjects)
+      fail(childPointer(parent, position),
+           "the scene holds more than " + std::to_string(kMaxObjects) + " objects");
     const json* node = &raw;
     if (raw.contains("prefab")) {
+      std::string pointer = childPointer(parent, position);
+      instance = enterPrefab(raw, pointer, instance);
       node = &expandPrefab(raw, pointer);
-      scope +=
-          (raw.contains("id") && raw["id"].is_string() ? raw["id"].get<std::string>() : pointer) +
-          "/";
     }
     for (const auto& [key, value] : node->items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-        fail(pointer + "/" + key, "unknown key \"" + key + "\"");
+        fail(childPointer(parent, position) + "/" + key, "unknown key \"" + key + "\"");
     int index = static_cast<int>(pending_.size());
-    pending_.push_back(PendingObject{node, pointer, parent, scope});
+    pending_.push_back(PendingObject{node, parent, position, instance});
     if (node->contains("children")) {
       const json& children = (*node)["children"];
-      if (!children.is_array()) fail(pointer + "/children", "expected an array");
+      if (!children.is_array())
+        fail(pointerOf(pending_.size() - 1) + "/children", "expected an array");
       for (std::size_t i = 0; i < children.size(); ++i)
-        flatten(children[i], pointer + "/children/" + std::to_string(i), index, scope);
+        flatten(children[i], index, i, instance, depth + 1);
     }
   }
 
   template <class T>
-  T read(const json& node, const char* key, const std::string& pointer, T fallback) {
+  T read(const json& node, const char* key, std::size_t index, T fallback) {
     if (!node.contains(key)) return fallback;
     T out{};
     try {
       Codec<T>::decode(valueFromJson(node[key]), out, *this);
     } catch (const DataError& e) {
-      fail(pointer + "/" + key, e.what());
+      fail(pointerOf(index) + "/" + key, e.what());
     }
     return out;
   }
@@ -171,19 +238,19 @@ class SceneBuilder : public RefResolver {
   void buildObject(std::size_t index) {
     const PendingObject& entry = pending_[index];
     const json& node = *entry.node;
-    const std::string& p = entry.pointer;
     auto object =
-        std::make_unique<GameObject>(engine_, read<std::string>(node, "name", p, "GameObject"));
+        std::make_unique<GameObject>(engine_, read<std::string>(node, "name", index, "GameObject"));
     GameObject& built = *object;
-    built.setTag(read<std::string>(node, "tag", p, "Untagged"));
-    built.activeSelf_ = read<bool>(node, "active", p, true);
-    built.transform().setLocalPosition(read<Vec3>(node, "position", p, Vec3::zero()));
-    built.transform().setLocalRotation(read<Quat>(node, "rotation", p, Quat::identity()));
-    built.transform().setLocalScale(read<Vec3>(node, "scale", p, Vec3::one()));
+    built.setTag(read<std::string>(node, "tag", index, "Untagged"));
+    built.activeSelf_ = read<bool>(node, "active", index, true);
+    built.transform().setLocalPosition(read<Vec3>(node, "position", index, Vec3::zero()));
+    built.transform().setLocalRotation(read<Quat>(node, "rotation", index, Quat::identity()));
+    built.transform().setLocalScale(read<Vec3>(node, "scale", index, Vec3::one()));
     if (node.contains("id")) {
-      if (!node["id"].is_string()) fail(p + "/id", "expected a string id");
-      std::string id = entry.scope + node["id"].get<std::string>();
-      if (!ids_.emplace(id, &built).second) fail(p + "/id", "duplicate id \"" + id + "\"");
+      if (!node["id"].is_string()) fail(pointerOf(index) + "/id", "expected a string id");
+      std::string id = scopeOf(entry.instance) + node["id"].get<std::string>();
+      if (!ids_.emplace(id, &built).second)
+        fail(pointerOf(index) + "/id", "duplicate id \"" + id + "\"");
     }
     if (entry.parent >= 0) {
       GameObject* parent = objects_[static_cast<std::size_t>(entry.parent)];
@@ -193,22 +260,22 @@ class SceneBuilder : public RefResolver {
       scene_->roots_.push_back(std::move(object));
     }
     objects_.push_back(&built);
-    if (node.contains("components"))
-      buildComponents(built, node["components"], p + "/components", entry.scope);
+    if (node.contains("components")) buildComponents(built, node["components"], index);
   }
 
-  void buildComponents(GameObject& object, const json& list, const std::string& pointer,
-                       const std::string& scope) {
-    if (!list.is_array()) fail(pointer, "expected an array of components", &object);
+  void buildComponents(GameObject& object, const json& list, std::size_t index) {
+    if (!list.is_array())
+      fail(pointerOf(index) + "/components", "expected an array of components", &object);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const json& node = list[i];
-      std::string p = pointer + "/" + std::to_string(i);
+      std::string member = "/components/" + std::to_string(i);
       if (!node.is_object() || !node.contains("type") || !node["type"].is_string())
-        fail(p + "/type", "a component names its \"type\"", &object);
+        fail(pointerOf(index) + member + "/type", "a component names its \"type\"", &object);
       std::string typeName = node["type"].get<std::string>();
       const TypeInfo* type = TypeRegistry::global().find(typeName);
       if (!type || type->kind != TypeKind::Component || !type->create)
-        fail(p + "/type", "unknown component type \"" + typeName + "\"", &object);
+        fail(pointerOf(index) + member + "/type", "unknown component type \"" + typeName + "\"",
+             &object);
       std::unique_ptr<Object> created = type->create();
       auto* component = static_cast<Component*>(created.release());
       component->object_ = &object;
@@ -218,14 +285,17 @@ class SceneBuilder : public RefResolver {
       for (const auto& [name, value] : node.items()) {
         if (name == "type") continue;
         if (name == "enabled") {
-          if (!value.is_boolean()) fail(p + "/enabled", "expected bool", &object);
+          if (!value.is_boolean())
+            fail(pointerOf(index) + member + "/enabled", "expected bool", &object);
           component->enabled_ = value.get<bool>();
           continue;
         }
         const FieldInfo* field = type->field(name);
-        if (!field) fail(p + "/" + name, "unknown field \"" + name + "\" of " + typeName, &object);
+        if (!field)
+          fail(pointerOf(index) + member + "/" + name,
+               "unknown field \"" + name + "\" of " + typeName, &object);
         fields_.push_back(
-            PendingField{component, field, valueFromJson(value), p + "/" + name, &object, scope});
+            PendingField{component, field, valueFromJson(value), index, member + "/" + name});
       }
     }
   }
@@ -236,6 +306,7 @@ class SceneBuilder : public RefResolver {
   json root_;
   std::map<std::string, json> prefabs_;
   std::vector<std::unique_ptr<json>> expanded_;
+  std::vector<PrefabInstance> instances_;
   std::vector<PendingObject> pending_;
   std::vector<GameObject*> objects_;
   std::vector<PendingField> fields_;
@@ -287,11 +358,17 @@ void SceneManager::loadBuildList() {
       throw DataError(where + p + ": a scene entry is {\"name\", \"path\"}");
     SceneInfo info{entry["name"].get<std::string>(), entry["path"].get<std::string>(),
                    static_cast<int>(i)};
+    try {
+      engine_.assets().resolve(info.path);
+    } catch (const DataError& e) {
+      throw DataError(where + p + "/path: " + e.what());
+    }
     for (const SceneInfo& other : scenes)
       if (other.name == info.name)
         throw DataError(where + p + "/name: duplicate scene name \"" + info.name + "\"");
     scenes.push_back(std::move(info));
   }
+  if (scenes.empty()) throw DataError(where + "/scenes: the build list names no scenes");
   buildList_ = std::move(scenes);
 }
 

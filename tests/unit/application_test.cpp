@@ -23,6 +23,21 @@ TEST_F(ApplicationTest, RefusedSchemesAreLoggedAndNeverRecorded) {
                 "Refused to open URL \"file:///etc/passwd\": only http, https, market and "
                 "itms-apps addresses are opened"),
             1u);
+  EXPECT_EQ(engine().log().count("Refused to open URL \"https://ok.example\\x0arm -rf /\": only "
+                                 "http, https, market and itms-apps addresses are opened"),
+            1u)
+      << "a refused URL is logged on one line, its control characters escaped";
+}
+
+TEST_F(ApplicationTest, UrlThatCannotBeHandedOnIsNotReportedAsOpened) {
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir_ / "nowhere").c_str(), 1);
+  Application app;
+  app.attach(engine().log(), /*headless=*/false);
+  EXPECT_FALSE(app.openURL("https://example.com/"));
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_TRUE(app.openedUrls().empty());
+  EXPECT_EQ(engine().log().count("Could not start xdg-open: No such file or directory"), 1u);
 }
 
 TEST_F(ApplicationTest, AllowedUrlsAreRecordedHeadless) {

@@ -18,12 +18,14 @@ TEST(DesktopLayout, CanvasScalesWithTheWindowAndCoversIt) {
   struct Case {
     float width, height, scale;
   };
-  for (Case c : {Case{1280, 720, 1}, Case{2560, 1440, 2}, Case{640, 360, 0.5f},
-                 Case{1280, 1440, std::sqrt(2.0f)}}) {
+  for (Case c : {Case{1280, 720, 1}, Case{2560, 1440, 2}, Case{640, 360, 0.5f}, Case{1280, 1440, 1},
+                 Case{1024, 768, 0.8f}, Case{2560, 1080, 1.5f}}) {
     Canvas canvas = canvasFor(c.width, c.height);
     EXPECT_NEAR(canvas.scale, c.scale, kEps) << c.width << "x" << c.height;
     EXPECT_NEAR(canvas.rect.width() * canvas.scale, c.width, kEps);
     EXPECT_NEAR(canvas.rect.height() * canvas.scale, c.height, kEps);
+    EXPECT_GE(canvas.rect.width(), kReferenceResolution.x - kEps) << "never narrower than 16:9";
+    EXPECT_GE(canvas.rect.height(), kReferenceResolution.y - kEps) << "never shorter than 16:9";
   }
   EXPECT_EQ(canvasFor(0, 0).scale, 1) << "a minimised window keeps a usable scale";
 }

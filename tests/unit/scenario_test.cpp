@@ -263,9 +263,21 @@ TEST_F(ScenarioTest, NewFormsAreCheckedBeforeAnythingRuns) {
   }
 }
 
-TEST_F(ScenarioTest, UnreadableFileFails) {
-  std::string missing = (dir_ / "missing.scn").string();
-  EXPECT_EQ(app::runScenarioFile(missing, {}), missing + ": cannot read the file");
+// Nothing that is not a script with steps may pass: a pass there would hide
+// a typo in a test list.
+TEST_F(ScenarioTest, WhatIsNotAScriptWithStepsFails) {
+  const std::pair<std::string, std::string> cases[] = {
+      {(dir_ / "missing.scn").string(), "no such file"},
+      {dir_.string(), "not a regular file"},
+      {"/dev/null", "not a regular file"},
+      {write("empty.scn", ""), "the script has no steps"},
+      {write("comments.scn", "# only a comment\n\n"), "the script has no steps"},
+  };
+  for (const auto& [file, problem] : cases) {
+    EXPECT_EQ(app::runScenarioFile(file, {}), file + ": " + problem);
+    std::ostringstream out;
+    EXPECT_EQ(app::runScenarioFiles({file}, {}, out), 1) << out.str();
+  }
 }
 
 }  // namespace

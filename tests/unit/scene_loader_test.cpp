@@ -20,6 +20,13 @@ struct Linked : Component {
   }
 };
 
+std::string repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+
 class SceneLoaderTest : public EngineTest {
  protected:
   SceneLoaderTest() { TypeRegistry::global().component<Linked>("Linked"); }
@@ -104,6 +111,99 @@ TEST_F(SceneLoaderTest, PrefabInstancesApplyOverridesAndKeepIdsApart) {
   EXPECT_EQ(b->times, (std::vector<int>{1}));
   EXPECT_EQ(a->target.get(), engine_->find("CarA")->findChild("Wheel"));
   EXPECT_EQ(b->target.get(), engine_->find("CarB")->findChild("Wheel"));
+}
+
+// Bad data that once crashed the loader or ran it out of stack or memory: each
+// must now be one DataError naming the file and where it went wrong.
+TEST_F(SceneLoaderTest, HostileDataIsRefusedWithAClearError) {
+  writeFile("prefabs/self.json",
+            R"({"name": "Self", "children": [{"prefab": "prefabs/self.json"}]})");
+  writeFile("prefabs/a.json", R"({"name": "A", "children": [{"prefab": "prefabs/b.json"}]})");
+  writeFile("prefabs/b.json", R"({"name": "B", "children": [{"prefab": "prefabs/a.json"}]})");
+  writeFile("prefabs/odd.json", R"({"name": "Odd", "components": {"type": "Recorder"}})");
+  writeFile("prefabs/numbered.json", R"({"name": "N", "components": [{"type": 5}]})");
+  struct Case {
+    std::string scene;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "position": [9e999, 0, 0]}]})",
+       {"scene.json", "number overflow parsing '9e999'"}},
+      {R"({"objects": [{"prefab": "prefabs/self.json"}]})",
+       {"/objects/0/children/0/prefab", "includes itself: prefabs/self.json -> prefabs/self.json"}},
+      {R"({"objects": [{"prefab": "prefabs/a.json"}]})",
+       {"includes itself: prefabs/a.json -> prefabs/b.json -> prefabs/a.json"}},
+      {R"({"objects": [{"prefab": "prefabs/odd.json", "overrides": {"Recorder": {"value": 1}}}]})",
+       {"/objects/0/prefab", "\"components\" is not an array"}},
+      {R"({"objects": [{"prefab": "prefabs/numbered.json", "overrides": {"Recorder": {}}}]})",
+       {"/objects/0/overrides/Recorder", "the prefab has no Recorder"}},
+      {R"({"objects": [{"prefab": "prefabs/numbered.json", "overrides": [1]}]})",
+       {"/objects/0/overrides", "expected an object"}},
+      {R"({"objects": [{"prefab": "prefabs/numbered.json", "overrides": {"Recorder": 3}}]})",
+       {"/objects/0/overrides/Recorder", "expected an object of field values"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Linked", "times": )" +
+           repeat("[", 50000) + repeat("]", 50000) + "}]}]}",
+       {"scene.json", "nest deeper than 128 levels at line 1"}},
+      {R"({"objects": [)" + repeat(R"({"name": "A", "children": [)", 10000) + repeat("]}", 10000) +
+           "]}",
+       {"scene.json", "nest deeper than 128 levels"}},
+  };
+  for (const Case& c : cases) {
+    std::string error = load(c.scene);
+    for (const std::string& part : c.expected)
+      EXPECT_NE(error.find(part), std::string::npos) << "missing \"" << part << "\" in: " << error;
+    EXPECT_EQ(engine_->find("A"), nullptr);
+  }
+}
+
+// Prefabs can nest and multiply without any one file being deep: the tree is
+// bounded in depth and in size.
+TEST_F(SceneLoaderTest, PrefabChainsAreBoundedInDepthAndObjectCount) {
+  for (int i = 0; i < 120; ++i)
+    writeFile(
+        "deep/" + std::to_string(i) + ".json",
+        R"({"name": "D", "children": [{"prefab": "deep/)" + std::to_string(i + 1) + R"(.json"}]})");
+  writeFile("deep/120.json", R"({"name": "Bottom"})");
+  EXPECT_NE(load(R"({"objects": [{"prefab": "deep/0.json"}]})").find("nest deeper than 100 levels"),
+            std::string::npos);
+  for (int i = 0; i < 20; ++i)
+    writeFile("wide/" + std::to_string(i) + ".json",
+              R"({"name": "W", "children": [{"prefab": "wide/)" + std::to_string(i + 1) +
+                  R"(.json"}, {"prefab": "wide/)" + std::to_string(i + 1) + R"(.json"}]})");
+  writeFile("wide/20.json", R"({"name": "Leaf"})");
+  EXPECT_NE(load(R"({"objects": [{"prefab": "wide/0.json"}]})").find("more than 100000 objects"),
+            std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, OutOfRangeNumbersInDataFilesAreDataErrors) {
+  writeFile("data/almanac.json", R"({"type": "Nope", "fields": {"x": -1e400}})");
+  try {
+    engine_->assets().load("data/almanac.json");
+    FAIL() << "loaded";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("almanac.json: malformed JSON: number overflow"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(SceneLoaderTest, BuildListNeedsScenesWithPathsInsideTheAssets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"scenes": []})", "build.json: /scenes: the build list names no scenes"},
+      {R"({"scenes": [{"name": "s", "path": "/etc/passwd"}]})",
+       "/scenes/0/path: asset path \"/etc/passwd\" must be relative"},
+      {R"({"scenes": [{"name": "s", "path": "../s.json"}]})", "leaves the assets directory"},
+      {R"({"scenes": [{"name": "s", "path": 1e999}]})", "number overflow"},
+  };
+  for (const auto& [list, expected] : cases) {
+    writeFile("build.json", list);
+    try {
+      engine_->scenes().loadBuildList();
+      ADD_FAILURE() << "accepted " << list;
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(SceneLoaderTest, AssetPathsMayNotLeaveTheAssetsDirectory) {

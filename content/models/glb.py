@@ -1,0 +1,104 @@
+"""Encodes a Model as glTF 2.0 binary (.glb): one buffer, one view per accessor, deterministic bytes.
+
+Positions are rounded to 0.01 mm before they become float32 so that the output does not depend on
+the last bits of the platform's maths library.
+"""
+
+import json
+import struct
+
+ARRAY_BUFFER = 34962
+ELEMENT_ARRAY_BUFFER = 34963
+FLOAT = 5126
+UNSIGNED_SHORT = 5123
+UNSIGNED_INT = 5125
+
+
+def float32(value):
+    return struct.unpack("<f", struct.pack("<f", round(value, 5) + 0.0))[0]
+
+
+def short(value):
+    return round(value, 6) + 0.0
+
+
+class Writer:
+    def __init__(self):
+        self.binary = bytearray()
+        self.views = []
+        self.accessors = []
+
+    def view(self, data, target):
+        while len(self.binary) % 4:
+            self.binary.append(0)
+        self.views.append({"buffer": 0, "byteOffset": len(self.binary), "byteLength": len(data), "target": target})
+        self.binary.extend(data)
+        return len(self.views) - 1
+
+    def vectors(self, values, with_bounds):
+        flat = [float32(c) for v in values for c in v]
+        accessor = {"bufferView": self.view(struct.pack("<%df" % len(flat), *flat), ARRAY_BUFFER),
+                    "componentType": FLOAT, "count": len(values), "type": "VEC3"}
+        if with_bounds:
+            accessor["min"] = [min(flat[i::3]) for i in range(3)]
+            accessor["max"] = [max(flat[i::3]) for i in range(3)]
+        self.accessors.append(accessor)
+        return len(self.accessors) - 1
+
+    def indices(self, triangles, vertex_count):
+        flat = [i for t in triangles for i in t]
+        wide = vertex_count > 65535
+        data = struct.pack("<%d%s" % (len(flat), "I" if wide else "H"), *flat)
+        self.accessors.append({"bufferView": self.view(data, ELEMENT_ARRAY_BUFFER),
+                               "componentType": UNSIGNED_INT if wide else UNSIGNED_SHORT,
+                               "count": len(flat), "type": "SCALAR",
+                               "min": [min(flat)], "max": [max(flat)]})
+        return len(self.accessors) - 1
+
+
+def material_json(material):
+    result = {"name": material.name,
+              "pbrMetallicRoughness": {"baseColorFactor": [short(c) for c in material.linear(material.colour)] + [1.0],
+                                       "metallicFactor": material.metallic,
+                                       "roughnessFactor": material.roughness}}
+    if material.emissive:
+        result["emissiveFactor"] = [short(c) for c in material.linear(material.emissive)]
+    return result
+
+
+def encode(model):
+    writer = Writer()
+    materials, meshes, nodes = [], [], [{"name": model.name, "children": []}]
+    for part in model.parts:
+        primitives = []
+        for material, geometry in part.groups.items():
+            if not geometry.triangles:
+                continue
+            if material not in materials:
+                materials.append(material)
+            primitives.append({"attributes": {"POSITION": writer.vectors(geometry.positions, True),
+                                              "NORMAL": writer.vectors(geometry.normals, False)},
+                               "indices": writer.indices(geometry.triangles, len(geometry.positions)),
+                               "material": materials.index(material)})
+        meshes.append({"name": part.name, "primitives": primitives})
+        nodes[0]["children"].append(len(nodes))
+        nodes.append({"name": part.name, "mesh": len(meshes) - 1})
+    for name, position, _ in model.markers:
+        nodes[0]["children"].append(len(nodes))
+        nodes.append({"name": name, "translation": [float32(c) for c in position]})
+    document = {"asset": {"version": "2.0", "generator": "haulstrike content/models"},
+                "scene": 0, "scenes": [{"name": model.name, "nodes": [0]}], "nodes": nodes,
+                "meshes": meshes, "materials": [material_json(m) for m in materials],
+                "accessors": writer.accessors, "bufferViews": writer.views,
+                "buffers": [{"byteLength": len(writer.binary)}]}
+    return container(json.dumps(document, separators=(",", ":")).encode(), bytes(writer.binary))
+
+
+def chunk(kind, data, pad):
+    data += pad * ((4 - len(data) % 4) % 4)
+    return struct.pack("<I4s", len(data), kind) + data
+
+
+def container(json_bytes, binary):
+    body = chunk(b"JSON", json_bytes, b" ") + chunk(b"BIN\0", binary, b"\0")
+    return struct.pack("<4sII", b"glTF", 2, 12 + len(body)) + body

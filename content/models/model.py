@@ -1,0 +1,65 @@
+"""Models as the generator builds them: named parts with geometry per material, and markers.
+
+A part becomes one glTF node with one mesh (a primitive per material); a marker becomes an empty
+node at an attachment point (wheel centre, coupling, seat, camera spot) so tools and scene authors
+can find it by name.
+"""
+
+from geometry import Geometry
+
+
+def srgb_to_linear(channel):
+    c = channel / 255.0
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+class Material:
+    """A metallic-roughness material; colour given as sRGB hex, stored linear as glTF wants."""
+
+    def __init__(self, name, hex_colour, roughness=0.7, metallic=0.0, emissive=None):
+        self.name = name
+        self.colour = hex_colour
+        self.roughness = roughness
+        self.metallic = metallic
+        self.emissive = emissive
+
+    def linear(self, hex_colour):
+        return [srgb_to_linear(int(hex_colour[i:i + 2], 16)) for i in (0, 2, 4)]
+
+
+class Part:
+    def __init__(self, name):
+        self.name = name
+        self.groups = {}  # Material -> Geometry, in the order first used
+
+    def add(self, material, *geometries):
+        target = self.groups.setdefault(material, Geometry())
+        for geometry in geometries:
+            target.add(geometry)
+        return self
+
+
+class Model:
+    def __init__(self, name, description):
+        self.name = name
+        self.description = description
+        self.parts = []
+        self.markers = []  # (name, (x, y, z), note)
+
+    def part(self, name):
+        for existing in self.parts:
+            if existing.name == name:
+                return existing
+        created = Part(name)
+        self.parts.append(created)
+        return created
+
+    def mark(self, name, position, note):
+        self.markers.append((name, tuple(position), note))
+        return self
+
+    def bounds(self):
+        boxes = [g.bounds() for p in self.parts for g in p.groups.values() if g.positions]
+        lows = tuple(min(b[0][i] for b in boxes) for i in range(3))
+        highs = tuple(max(b[1][i] for b in boxes) for i in range(3))
+        return lows, highs

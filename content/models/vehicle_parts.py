@@ -1,0 +1,79 @@
+"""Pieces every vehicle body is made of: side profiles with wheel arches, glass, lights, bumpers.
+
+A side profile is a polygon of (z, y) points, counter-clockwise with +z to the right; it is
+extruded across the vehicle's width.
+"""
+
+import math
+
+from geometry import cross, normalize, panel, rounded_box, sub
+import wheels
+
+
+def arch(z_centre, axle_height, radius, bottom):
+    """Points of a wheel arch from its rear foot over the top to its front foot, cut at the sill."""
+    rise = max(-1.0, min(1.0, (bottom - axle_height) / radius))
+    start = math.degrees(math.asin(rise))
+    points = []
+    for k in range(9):
+        angle = math.radians(180.0 - start - (180.0 - 2.0 * start) * k / 8.0)
+        points.append((z_centre + radius * math.cos(angle), axle_height + radius * math.sin(angle)))
+    return points
+
+
+def side_profile(rear, front, bottom, top_front_to_back, arches):
+    """A body side: sill from rear to front with wheel arches cut in, then the roof line back."""
+    points = [(rear, bottom)]
+    for z_centre, axle_height, radius in sorted(arches):
+        points.extend(arch(z_centre, axle_height, radius, bottom))
+    points.append((front, bottom))
+    points.extend(top_front_to_back)
+    return points
+
+
+def oriented_panel(corners, normal, offset=0.012):
+    """A flat polygon pushed off its surface along the normal, wound to face that normal."""
+    moved = [tuple(c[i] + normal[i] * offset for i in range(3)) for c in corners]
+    if sum(a * b for a, b in zip(cross(sub(moved[1], moved[0]), sub(moved[2], moved[0])), normal)) < 0:
+        moved.reverse()
+    return panel(moved, normal)
+
+
+def slanted_glass(low, high, half_width, facing):
+    """Glass on a front (facing +1) or rear (facing -1) face spanning two (z, y) profile points."""
+    dz, dy = high[0] - low[0], high[1] - low[1]
+    normal = normalize((0.0, -dz, dy))
+    if normal[2] * facing < 0:
+        normal = (0.0, -normal[1], -normal[2])
+    corners = [(-half_width, low[1], low[0]), (half_width, low[1], low[0]),
+               (half_width, high[1], high[0]), (-half_width, high[1], high[0])]
+    return oriented_panel(corners, normal)
+
+
+def side_glass(outline, half_width):
+    """Side windows on both flanks from one (z, y) outline."""
+    left = [(half_width, y, z) for z, y in outline]
+    right = [(-half_width, y, z) for z, y in outline]
+    return [oriented_panel(left, (1.0, 0.0, 0.0)), oriented_panel(right, (-1.0, 0.0, 0.0))]
+
+
+def pair(size, x, y, z, radius=0.02):
+    """Two mirrored rounded boxes at x and -x, e.g. a pair of lamps."""
+    return [rounded_box(size, radius, (x, y, z)), rounded_box(size, radius, (-x, y, z))]
+
+
+def lamps(half_width, y, z, size=(0.28, 0.18, 0.06)):
+    return pair(size, half_width - size[0] / 2.0 - 0.08, y, z)
+
+
+def bumper(width, y, z, height=0.22, depth=0.22):
+    return rounded_box((width, height, depth), 0.05, (0.0, y, z))
+
+
+def wheel_markers(model, axles):
+    """Wheel centres as markers, "Wheel_<axle><L|R>": L is +x (the left side facing +z)."""
+    for label, z, track, wheel in axles:
+        height = wheels.radius(wheel)
+        note = "%s, radius %.2f m, width %.2f m" % (wheel, height, wheels.width(wheel))
+        model.mark("Wheel_%sL" % label, (track / 2.0, height, z), note)
+        model.mark("Wheel_%sR" % label, (-track / 2.0, height, z), note)

@@ -1,0 +1,91 @@
+"""Wheels: one model per size, centred on the axle, axle along x, the same from both sides."""
+
+import math
+
+from geometry import box, cylinder, lathe, merge
+from model import Model
+import palette
+
+SIZES = {  # name: (radius, width, tread blocks, description)
+    "wheel_car": (0.34, 0.22, 0, "traffic car wheel"),
+    "wheel_light": (0.40, 0.26, 0, "light vehicle wheel (pickup, ambulance)"),
+    "wheel_offroad": (0.46, 0.34, 20, "chunky off-road wheel (4x4)"),
+    "wheel_truck": (0.52, 0.32, 0, "truck and bus wheel (steering and trailer axles)"),
+    "wheel_truck_dual": (0.52, 0.62, 0, "twin truck wheel (driven rear axles)"),
+}
+
+
+def tyre(radius, width, rim_radius):
+    half, shoulder = width / 2.0, min(0.06, width / 4.0) + radius * 0.05
+    profile = [(rim_radius, -half * 0.92)]
+    for k in range(4):
+        angle = math.radians(90.0 * k / 3.0)
+        profile.append((radius - shoulder + shoulder * math.sin(angle), -half + shoulder - shoulder * math.cos(angle)))
+    for k in range(3, -1, -1):
+        angle = math.radians(90.0 * k / 3.0)
+        profile.append((radius - shoulder + shoulder * math.sin(angle), half - shoulder + shoulder * math.cos(angle)))
+    profile.append((rim_radius, half * 0.92))
+    return lathe(profile, 32, "x", smooth_angle=40.0)
+
+
+def tread(radius, width, blocks):
+    """Raised blocks across the tread, alternating in offset so the wheel's turning reads clearly."""
+    parts = []
+    for k in range(blocks):
+        offset = width * (0.12 if k % 2 else -0.12)
+        block = box((width * 0.62, 0.04, radius * 0.16)).at(offset, radius - 0.005, 0.0)
+        parts.append(block.rotated("x", 360.0 * k / blocks))
+    return merge(*parts)
+
+
+def rim_face(rim_radius, half):
+    """The rim disc, seen from one side at x = half: a lip, a shallow dish and a raised hub."""
+    profile = [(rim_radius, half * 0.92), (rim_radius * 0.97, half * 0.5), (rim_radius * 0.84, half * 0.5),
+               (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68), (0.0, half * 0.68)]
+    return lathe(profile, 24, "x", smooth_angle=30.0)
+
+
+def vents(rim_radius, half, count=6):
+    """Dark openings between the spokes, so that a turning wheel is seen to turn."""
+    parts = []
+    for k in range(count):
+        vent = cylinder(rim_radius * 0.15, 0.01, 12, "x").at(half * 0.5, rim_radius * 0.58, 0.0)
+        parts.append(vent.rotated("x", 360.0 * k / count + 30.0))
+    return merge(*parts)
+
+
+def lug_nuts(rim_radius, half, count=6):
+    parts = []
+    for k in range(count):
+        nut = cylinder(rim_radius * 0.045, 0.03, 8, "x").at(half * 0.68, rim_radius * 0.16, 0.0)
+        parts.append(nut.rotated("x", 360.0 * k / count))
+    return merge(*parts)
+
+
+def both_sides(geometry):
+    return merge(geometry, geometry.mirrored_x())
+
+
+def wheel(name, radius, width, blocks, description):
+    rim_radius = radius * 0.62
+    half = width / 2.0
+    model = Model(name, description)
+    part = model.part("Wheel")
+    part.add(palette.TYRE, tyre(radius, width, rim_radius))
+    if blocks:
+        part.add(palette.TYRE, tread(radius, width, blocks))
+    part.add(palette.RIM, both_sides(rim_face(rim_radius, half)))
+    part.add(palette.HUB, both_sides(vents(rim_radius, half)), both_sides(lug_nuts(rim_radius, half)))
+    return model
+
+
+def models():
+    return [wheel(name, *spec) for name, spec in SIZES.items()]
+
+
+def radius(name):
+    return SIZES[name][0]
+
+
+def width(name):
+    return SIZES[name][1]

@@ -1,0 +1,287 @@
+"""The game's icons and HUD pictures, each a list of signed-distance layers.
+
+Every emblem has the same build: a soft drop shadow, a dark outline, a fill
+that runs light to dark from top to bottom and, for round ones, a gloss.
+"""
+
+import math
+
+from lib.sdf import (Layer, box, circle, grow, hex_colour, intersect, moved, polygon,
+                     ring, segment, star_points, subtract, turned, union, vertical)
+
+OUTLINE = hex_colour("#161b26")
+SHADOW = (0.0, 0.0, 0.0, 0.45)
+GLOSS = (1.0, 1.0, 1.0, 0.22)
+
+GOLD = ("#ffe27a", "#f0a21a")
+GREEN = ("#7beb8f", "#1f9d48")
+RED = ("#ff7b7b", "#d42a2a")
+WHITE = ("#ffffff", "#d9e2ec")
+STEEL = ("#e3e9f0", "#8c99aa")
+BLUE = ("#7fd0ff", "#1e74e0")
+SLATE = ("#525b6d", "#2a303c")
+OLIVE = ("#8db35a", "#3f5e22")
+BRASS = ("#ffd873", "#c98a1b")
+COPPER = ("#f0a07a", "#b2542c")
+
+
+def gradient(colours, top=0.9, bottom=-0.9):
+    return vertical(hex_colour(colours[0]), hex_colour(colours[1]), top, bottom)
+
+
+def emblem(shape, colours, outline=0.07, shadow=True):
+    """Shadow, outline and gradient fill of one shape."""
+    layers = []
+    if shadow:
+        layers.append(Layer(moved(grow(shape, outline), 0.0, -0.07), SHADOW, softness=0.08))
+    layers.append(Layer(grow(shape, outline), OUTLINE))
+    layers.append(Layer(shape, gradient(colours)))
+    return layers
+
+
+def detail(shape, colour):
+    return [Layer(shape, hex_colour(colour) if isinstance(colour, str) else colour)]
+
+
+def gloss(shape, cut_y):
+    """A light sheen on the part of `shape` above `cut_y`."""
+    return [Layer(intersect(shape, lambda x, y: cut_y - y), GLOSS)]
+
+
+def cash():
+    back = turned(box(-0.06, 0.12, 0.8, 0.46, 0.1), 12)
+    note = box(0.04, -0.12, 0.82, 0.48, 0.1)
+    layers = emblem(back, ("#5fcf75", "#187a37")) + emblem(note, GREEN, shadow=False)
+    layers += detail(ring(box(0.04, -0.12, 0.66, 0.33, 0.06), 0.03), "#15703a")
+    layers += detail(circle(0.04, -0.12, 0.22), "#c6f5cf")
+    layers += detail(ring(circle(0.04, -0.12, 0.15), 0.035), "#15703a")
+    return layers
+
+
+def coin(cx, cy, r, shadow=True):
+    disc = circle(cx, cy, r)
+    layers = emblem(disc, GOLD, shadow=shadow)
+    layers += detail(ring(circle(cx, cy, r * 0.74), 0.035), "#c77f0a")
+    layers += detail(polygon(star_points(cx, cy, r * 0.42, r * 0.18)), "#d88f12")
+    return layers + gloss(disc, cy + r * 0.25)
+
+
+def coins():
+    return coin(-0.3, 0.28, 0.5) + coin(0.12, -0.12, 0.66, shadow=False)
+
+
+def lock():
+    shackle = ring(box(0.0, 0.3, 0.34, 0.44, 0.34), 0.09)
+    body = box(0.0, -0.3, 0.62, 0.46, 0.13)
+    keyhole = union(circle(0.0, -0.2, 0.12),
+                    polygon([(-0.06, -0.24), (0.06, -0.24), (0.11, -0.55), (-0.11, -0.55)]))
+    return (emblem(shackle, STEEL) + emblem(body, GOLD, shadow=False) + detail(keyhole, "#5a3b06")
+            + gloss(body, -0.02))
+
+
+def pause():
+    return emblem(union(box(-0.28, 0.0, 0.16, 0.64, 0.08), box(0.28, 0.0, 0.16, 0.64, 0.08)), WHITE)
+
+
+def settings():
+    tracks = union(*(segment(-0.68, y, 0.68, y, 0.07) for y in (0.46, 0.0, -0.46)))
+    knobs = union(circle(-0.3, 0.46, 0.17), circle(0.34, 0.0, 0.17), circle(-0.08, -0.46, 0.17))
+    return emblem(union(tracks, knobs), WHITE)
+
+
+def gear():
+    teeth = union(*(turned(box(0.0, 0.68, 0.15, 0.18, 0.04), i * 45.0) for i in range(8)))
+    cog = subtract(union(circle(0.0, 0.0, 0.56), teeth), circle(0.0, 0.0, 0.22))
+    return emblem(cog, STEEL)
+
+
+def wedge(cx, spread):
+    """The region right of cx within `spread` (slope) of the x axis, as a distance bound."""
+    scale = math.hypot(1.0, spread)
+    return lambda x, y: (abs(y) - (x - cx) * spread) / scale
+
+
+def sound():
+    speaker = grow(polygon([(-0.72, 0.2), (-0.38, 0.2), (0.02, 0.58), (0.02, -0.58),
+                            (-0.38, -0.2), (-0.72, -0.2)]), 0.04)
+    waves = intersect(union(ring(circle(0.02, 0.0, 0.4), 0.065), ring(circle(0.02, 0.0, 0.68), 0.065)),
+                      wedge(0.02, 1.1))
+    return emblem(union(speaker, waves), WHITE)
+
+
+def music():
+    heads = union(turned(box(-0.4, -0.5, 0.22, 0.16, 0.16), 20, -0.4, -0.5),
+                  turned(box(0.4, -0.34, 0.22, 0.16, 0.16), 20, 0.4, -0.34))
+    stems = union(segment(-0.21, -0.46, -0.21, 0.52, 0.06), segment(0.59, -0.3, 0.59, 0.68, 0.06))
+    beam = polygon([(-0.27, 0.56), (0.65, 0.72), (0.65, 0.46), (-0.27, 0.3)])
+    return emblem(union(heads, stems, beam), WHITE)
+
+
+STAR = grow(polygon(star_points(0.0, 0.04, 0.84, 0.38)), 0.05)
+
+
+def star():
+    return emblem(STAR, GOLD) + gloss(STAR, 0.18)
+
+
+def star_empty():
+    return emblem(STAR, SLATE)
+
+
+def back():
+    head = grow(polygon([(-0.74, 0.0), (-0.12, 0.58), (-0.12, -0.58)]), 0.05)
+    return emblem(union(head, box(0.2, 0.0, 0.5, 0.15, 0.08)), WHITE)
+
+
+def play():
+    return emblem(grow(polygon([(-0.44, 0.64), (0.68, 0.0), (-0.44, -0.64)]), 0.07), WHITE)
+
+
+def arrow():
+    shape = grow(polygon([(0.0, 0.84), (0.62, 0.1), (0.24, 0.1), (0.24, -0.74), (-0.24, -0.74),
+                          (-0.24, 0.1), (-0.62, 0.1)]), 0.04)
+    return emblem(shape, ("#fff07a", "#ff8a00")) + gloss(shape, 0.3)
+
+
+def crosshair():
+    ticks = union(segment(0.56, 0.0, 0.86, 0.0, 0.045), segment(-0.56, 0.0, -0.86, 0.0, 0.045),
+                  segment(0.0, 0.56, 0.0, 0.86, 0.045), segment(0.0, -0.56, 0.0, -0.86, 0.045))
+    shape = union(ring(circle(0.0, 0.0, 0.42), 0.045), ticks, circle(0.0, 0.0, 0.07))
+    return emblem(shape, WHITE, outline=0.05, shadow=False)
+
+
+def health():
+    heart = union(circle(-0.3, 0.22, 0.37), circle(0.3, 0.22, 0.37),
+                  grow(polygon([(-0.6, 0.04), (0.6, 0.04), (0.0, -0.68)]), 0.04))
+    return emblem(heart, RED) + gloss(heart, 0.32)
+
+
+def health_box():
+    handle = ring(box(0.0, 0.56, 0.26, 0.16, 0.08), 0.06)
+    kit = box(0.0, -0.1, 0.8, 0.58, 0.14)
+    cross = union(box(0.0, -0.1, 0.14, 0.4, 0.04), box(0.0, -0.1, 0.4, 0.14, 0.04))
+    return emblem(handle, STEEL) + emblem(kit, WHITE, shadow=False) + detail(cross, "#e03131")
+
+
+def grenade():
+    body = circle(0.0, -0.2, 0.58)
+    grooves = intersect(body, union(segment(-1.0, -0.2, 1.0, -0.2, 0.03),
+                                    segment(0.0, -1.0, 0.0, 1.0, 0.03)))
+    cap = box(0.0, 0.44, 0.2, 0.14, 0.04)
+    lever = segment(0.14, 0.56, 0.52, 0.26, 0.07)
+    pin = ring(circle(-0.34, 0.56, 0.15), 0.045)
+    return (emblem(union(cap, lever, pin), STEEL) + emblem(body, OLIVE, shadow=False)
+            + detail(grooves, "#2f4619") + gloss(body, 0.05))
+
+
+def ammo():
+    layers = []
+    for x in (-0.46, 0.0, 0.46):
+        casing = box(x, -0.26, 0.17, 0.44, 0.03)
+        tip = polygon([(x - 0.17, 0.16), (x + 0.17, 0.16), (x + 0.1, 0.48), (x, 0.64),
+                       (x - 0.1, 0.48)])
+        layers += emblem(casing, BRASS) + emblem(tip, COPPER, shadow=False)
+        layers += detail(box(x, -0.6, 0.19, 0.05, 0.02), "#9a6510")
+    return layers
+
+
+def minimap_disc():
+    disc = circle(0.0, 0.0, 0.97)
+    faint = (1.0, 1.0, 1.0, 0.09)
+    lines = intersect(disc, union(segment(-1, 0, 1, 0, 0.006), segment(0, -1, 0, 1, 0.006)))
+    return ([Layer(disc, hex_colour("#0e1824", 0.84))]
+            + [Layer(ring(circle(0.0, 0.0, r), 0.006), faint) for r in (0.33, 0.66)]
+            + [Layer(lines, faint), Layer(ring(circle(0.0, 0.0, 0.955), 0.02),
+                                          (1.0, 1.0, 1.0, 0.75))])
+
+
+def map_player():
+    shape = grow(polygon([(0.0, 0.8), (0.58, -0.62), (0.0, -0.3), (-0.58, -0.62)]), 0.04)
+    return [Layer(grow(shape, 0.12), hex_colour("#ffffff")), Layer(shape, gradient(BLUE))]
+
+
+def map_goal():
+    pin = union(circle(0.0, 0.28, 0.46), grow(polygon([(-0.4, 0.08), (0.4, 0.08), (0.0, -0.86)]),
+                                              0.03))
+    return ([Layer(grow(pin, 0.1), hex_colour("#ffffff")), Layer(pin, gradient(("#ffd43b", "#f76707")))]
+            + detail(circle(0.0, 0.28, 0.18), "#ffffff"))
+
+
+def map_dot():
+    return [Layer(circle(0.0, 0.0, 0.8), OUTLINE), Layer(circle(0.0, 0.0, 0.62), hex_colour("#ffffff"))]
+
+
+# The speedometer dial sweeps 270 degrees, from 225 (bottom left) clockwise to -45.
+DIAL_START, DIAL_SWEEP = 225.0, 270.0
+
+
+def arc(r, half_width, start, sweep):
+    """A ring segment from `start` degrees clockwise over `sweep` degrees."""
+    middle = math.radians(start - sweep / 2)
+    half = math.radians(sweep / 2)
+
+    def d(x, y):
+        angle = math.atan2(y, x) - middle
+        angle = (angle + math.pi) % (2 * math.pi) - math.pi
+        if abs(angle) <= half:
+            return abs(math.hypot(x, y) - r) - half_width
+        ends = [(r * math.cos(middle + s * half), r * math.sin(middle + s * half)) for s in (-1, 1)]
+        return min(math.hypot(x - ex, y - ey) for ex, ey in ends) - half_width
+    return d
+
+
+def gauge():
+    layers = [Layer(circle(0.0, 0.0, 0.97), hex_colour("#0d141d", 0.86)),
+              Layer(ring(circle(0.0, 0.0, 0.955), 0.02), (1.0, 1.0, 1.0, 0.7)),
+              Layer(arc(0.74, 0.05, DIAL_START, DIAL_SWEEP), (1.0, 1.0, 1.0, 0.16)),
+              Layer(arc(0.74, 0.05, DIAL_START - DIAL_SWEEP * 0.78, DIAL_SWEEP * 0.22),
+                    hex_colour("#ff5a3c", 0.9))]
+    for i in range(13):
+        a = math.radians(DIAL_START - DIAL_SWEEP * i / 12)
+        inner = 0.56 if i % 2 == 0 else 0.62
+        layers.append(Layer(segment(inner * math.cos(a), inner * math.sin(a), 0.68 * math.cos(a),
+                                    0.68 * math.sin(a), 0.018 if i % 2 == 0 else 0.011),
+                            (1.0, 1.0, 1.0, 0.9)))
+    return layers
+
+
+def needle():
+    blade = polygon([(-0.04, 0.0), (0.04, 0.0), (0.012, 0.72), (-0.012, 0.72)])
+    return ([Layer(grow(blade, 0.02), OUTLINE), Layer(blade, gradient(("#ffb347", "#ff5a1f"), 0.7, 0.0)),
+             Layer(circle(0.0, 0.0, 0.1), OUTLINE), Layer(circle(0.0, 0.0, 0.075),
+                                                          gradient(STEEL, 0.1, -0.1))])
+
+
+ICON_SIZE = 128
+LARGE_SIZE = 256
+
+# Output path under assets/pictures -> (layers builder, size in pixels).
+PICTURES = {
+    "icons/cash.png": (cash, ICON_SIZE),
+    "icons/coins.png": (coins, ICON_SIZE),
+    "icons/lock.png": (lock, ICON_SIZE),
+    "icons/pause.png": (pause, ICON_SIZE),
+    "icons/settings.png": (settings, ICON_SIZE),
+    "icons/gear.png": (gear, ICON_SIZE),
+    "icons/sound.png": (sound, ICON_SIZE),
+    "icons/music.png": (music, ICON_SIZE),
+    "icons/star.png": (star, ICON_SIZE),
+    "icons/star_empty.png": (star_empty, ICON_SIZE),
+    "icons/back.png": (back, ICON_SIZE),
+    "icons/play.png": (play, ICON_SIZE),
+    "icons/arrow.png": (arrow, ICON_SIZE),
+    "icons/crosshair.png": (crosshair, ICON_SIZE),
+    "icons/health.png": (health, ICON_SIZE),
+    "icons/grenade.png": (grenade, ICON_SIZE),
+    "icons/health_box.png": (health_box, ICON_SIZE),
+    "icons/ammo.png": (ammo, ICON_SIZE),
+    "hud/minimap_disc.png": (minimap_disc, LARGE_SIZE),
+    "hud/map_player.png": (map_player, 64),
+    "hud/map_goal.png": (map_goal, 64),
+    "hud/map_dot.png": (map_dot, 32),
+    "hud/gauge.png": (gauge, LARGE_SIZE),
+    "hud/needle.png": (needle, LARGE_SIZE),
+    "commando/coins.png": (coins, ICON_SIZE),
+    "commando/grenade.png": (grenade, ICON_SIZE),
+    "commando/health_box.png": (health_box, ICON_SIZE),
+}

@@ -1,0 +1,89 @@
+"""Writes the game's sounds, assets/audio/*.wav, and their list, docs/audio.md.
+
+    python3 content/sounds/generate.py          write every file
+    python3 content/sounds/generate.py --check  exit 1 naming each file that differs from the output
+"""
+
+import array
+import io
+import pathlib
+import sys
+import wave
+
+sys.dont_write_bytecode = True
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content"))
+
+import effects  # noqa: E402
+import generated  # noqa: E402
+import songs  # noqa: E402
+from synth import RATE  # noqa: E402
+
+AUDIO_DIR = ROOT / "assets" / "audio"
+LIST = ROOT / "docs" / "audio.md"
+
+SOUNDS = (  # name, how it is made, loops, where the game plays it
+    ("level_music", songs.level_music, True, "background music of the driving levels (`GameManager.bgMusic`)"),
+    ("menu_music", songs.menu_music, True, "main menu, shop and level selection music"),
+    ("commando_music", songs.commando_music, True, "commando menu and mission music"),
+    ("level_complete", songs.level_complete, False, "level complete panel (`levelCompleteSound`)"),
+    ("level_failed", songs.level_failed, False, "time's up and level failed panels"),
+    ("clock_tick", effects.clock_tick, False, "the level clock's tick in its last seconds"),
+    ("siren", effects.siren, True, "the ambulance's siren"),
+    ("horn", effects.horn, False, "vehicle and traffic horn"),
+    ("engine_loop", effects.engine_loop, True, "engine; the vehicle package raises its pitch with speed"),
+    ("door_open", effects.door_open, False, "bus and ambulance doors opening"),
+    ("door_close", effects.door_close, False, "bus and ambulance doors closing"),
+    ("pickup", effects.pickup, False, "a patient or cargo picked up"),
+    ("boarding", effects.boarding, False, "a passenger boards or leaves the bus"),
+    ("button_click", effects.button_click, False, "every UI button"),
+    ("gunshot", effects.gunshot, False, "pistol shot"),
+    ("rifle_shot", effects.rifle_shot, False, "rifle shot (player and enemies)"),
+    ("explosion", effects.explosion, False, "grenade and tank explosions"),
+    ("hit_marker", effects.hit_marker, False, "a shot hits an enemy"),
+    ("grenade_throw", effects.grenade_throw, False, "a grenade is thrown"),
+    ("health_pickup", effects.health_pickup, False, "a health box is used"),
+    ("helicopter_rotor", effects.helicopter_rotor, True, "the escape helicopter's rotor"),
+    ("footstep", effects.footstep, False, "soldier and passenger footsteps"),
+    ("coin", effects.coin, False, "cash and coins earned or spent"),
+)
+
+
+def wav_bytes(samples):
+    """16-bit PCM mono at the generator's rate."""
+    pcm = array.array("h", (max(-32767, min(32767, int(round(s * 32767.0)))) for s in samples))
+    if sys.byteorder == "big":
+        pcm.byteswap()
+    out = io.BytesIO()
+    with wave.open(out, "wb") as file:
+        file.setnchannels(1)
+        file.setsampwidth(2)
+        file.setframerate(RATE)
+        file.writeframes(pcm.tobytes())
+    return out.getvalue()
+
+
+def listing(rendered):
+    lines = ["# Audio", "",
+             "Every sound the game plays is written by `content/sounds/generate.py` (Python 3, standard",
+             "library only): music from small note scores (pads, bass, lead, drums), effects from",
+             "oscillators, noise, envelopes and filters. All files are 16-bit PCM mono at %d Hz in" % RATE,
+             "`assets/audio/`; this page is written by the same run. The CTest test `content/sounds` fails",
+             "when a committed file differs from what the generator writes.", "",
+             "Loops end where they begin (notes ringing past the end are added to the start, noise is",
+             "crossfaded), so they repeat without a click; one-shots start and end at silence.", "",
+             "| file | length | loops | use |", "|---|---|---|---|"]
+    for (name, _, loops, use), samples in zip(SOUNDS, rendered):
+        lines.append("| `audio/%s.wav` | %.2f s | %s | %s |" % (name, len(samples) / RATE, "yes" if loops else "no", use))
+    return "\n".join(lines) + "\n"
+
+
+def build():
+    rendered = [make() for _, make, _, _ in SOUNDS]
+    files = {AUDIO_DIR / (name + ".wav"): wav_bytes(samples) for (name, _, _, _), samples in zip(SOUNDS, rendered)}
+    files[LIST] = listing(rendered).encode()
+    return files
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__doc__.splitlines()[0], build, ROOT))

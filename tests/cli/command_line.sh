@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The binary's command line from outside: exit status and the words a user
+# sees for help, version, bad values, a missing home and non-script files.
+# usage: command_line.sh HAULSTRIKE
+set -uo pipefail
+binary=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# expect STATUS TEXT ARGS…: runs the binary, wants that exit status and TEXT
+# somewhere in what it printed.
+expect() {
+  local status=$1 text=$2
+  shift 2
+  local output got
+  output=$("$binary" "$@" 2>&1)
+  got=$?
+  if [ "$got" != "$status" ] || [[ "$output" != *"$text"* ]]; then
+    echo "FAIL: haulstrike $* -> status $got (wanted $status), wanted \"$text\" in:"
+    echo "$output" | head -5
+    failures=$((failures + 1))
+  fi
+}
+
+data=(--data-dir "$scratch/data")
+expect 0 "haulstrike 1.0.0" --version
+expect 0 "run-scenario" --help
+expect 0 "run-scenario" help
+expect 0 "Scenario files" help run-scenario
+expect 0 "Scenario files" run-scenario --help
+expect 0 "validate every scene" check-data --help
+expect 0 "dump" prefs --help
+expect 0 "dump" prefs help
+expect 0 "dump" help prefs
+expect 0 "--frames" play --help
+expect 2 "not in {play,run-scenario,check-data,prefs,help}" help nosuch
+expect 2 "--frame-time: expected seconds from 0.0001 to 1, got \"nan\"" --headless --frame-time nan
+expect 2 "--frame-time: expected seconds from 0.0001 to 1, got \"inf\"" run-scenario x.scn --frame-time inf
+expect 2 "--frames: expected a whole number of frames, 0 or more, got \"abc\"" --headless --frames abc
+expect 2 "--frames: expected a whole number of frames, 0 or more, got \"-1\"" --headless --frames -1
+expect 2 "the scenes are: splash, startMenu, shop" "${data[@]}" --headless --scene nosuch
+expect 1 "/dev/null: not a regular file" run-scenario /dev/null
+expect 1 "$scratch: not a regular file" run-scenario "$scratch"
+: >"$scratch/empty.scn"
+expect 1 "empty.scn: the script has no steps" run-scenario "$scratch/empty.scn"
+
+# Without any place for saved settings only the commands that keep them fail.
+run_nohome() { env -u HOME -u XDG_DATA_HOME -u HAULSTRIKE_DATA_DIR "$binary" "$@"; }
+for args in "check-data" "prefs --help"; do
+  # shellcheck disable=SC2086
+  if ! run_nohome $args >/dev/null 2>&1; then
+    echo "FAIL: haulstrike $args without HOME should succeed"
+    failures=$((failures + 1))
+  fi
+done
+output=$(run_nohome --headless --frames 1 2>&1)
+if [ $? != 1 ] || [[ "$output" != *"no data directory: set HAULSTRIKE_DATA_DIR or HOME"* ]]; then
+  echo "FAIL: play without HOME: $output"
+  failures=$((failures + 1))
+fi
+output=$(run_nohome prefs dump 2>&1)
+if [ $? != 1 ] || [[ "$output" != *"prefs: no data directory"* ]]; then
+  echo "FAIL: prefs dump without HOME: $output"
+  failures=$((failures + 1))
+fi
+
+# Quiet by default: a headless run prints its own lines, not the info log.
+output=$("$binary" "${data[@]}" --headless --frames 120 2>&1)
+if [[ "$output" == *"[info]"* ]]; then
+  echo "FAIL: the info log is printed without --log"
+  failures=$((failures + 1))
+fi
+output=$("$binary" "${data[@]}" --headless --frames 120 --log 2>&1)
+if [[ "$output" != *"[info]"* ]]; then
+  echo "FAIL: --log prints no info lines"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" = 0 ] && echo "command line: all checks passed"
+exit $((failures > 0))
