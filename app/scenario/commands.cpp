@@ -885,6 +885,15 @@ Action setSlider(Line& line) {
   };
 }
 
+Action setScrollbar(Line& line) {
+  std::string path = line.path("the scroll bar path");
+  double value = line.number("the scroll bar value");
+  line.end();
+  return [path, value](Session& session) {
+    setScrollbarValue(session.object(path), static_cast<float>(value));
+  };
+}
+
 bool boolArgument(Line& line, const char* what) {
   Value v = line.value(what);
   if (!v.isBool()) throw SyntaxError(std::string(what) + " is true or false, got " + v.toText());
@@ -916,11 +925,11 @@ using CommandParser = Action (*)(Line&);
 
 const std::map<std::string, CommandParser, std::less<>>& setParsers() {
   static const std::map<std::string, CommandParser, std::less<>> parsers = {
-      {"store", setStored},      {"field", setField},    {"static", setStatic},
-      {"frame", setFrameTime},   {"time", setTimeScale}, {"internet", setInternet},
-      {"key", setKey},           {"mouse", setMouse},    {"axis", setAxis},
-      {"dropdown", setDropdown}, {"slider", setSlider},  {"toggle", setToggle},
-      {"enabled", setEnabled},   {"active", setActive},
+      {"store", setStored},      {"field", setField},     {"static", setStatic},
+      {"frame", setFrameTime},   {"time", setTimeScale},  {"internet", setInternet},
+      {"key", setKey},           {"mouse", setMouse},     {"axis", setAxis},
+      {"dropdown", setDropdown}, {"slider", setSlider},   {"scrollbar", setScrollbar},
+      {"toggle", setToggle},     {"enabled", setEnabled}, {"active", setActive},
   };
   return parsers;
 }
