@@ -1004,9 +1004,20 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
   return parsers;
 }
 
-// `use store FILE` and `use assets DIR`: set-up before the engine starts.
+void useSeed(Line& line, Script& script) {
+  auto seed = static_cast<std::uint64_t>(
+      line.integer("the seed", 0, std::numeric_limits<std::int64_t>::max()));
+  line.end();
+  if (!script.steps.empty())
+    throw SyntaxError("use comes before the first command: the engine starts with the first");
+  if (script.seed) throw SyntaxError("use seed is given twice");
+  script.seed = seed;
+}
+
+// `use store FILE`, `use assets DIR` and `use seed N`: set-up before the engine starts.
 void useDirective(Line& line, Script& script, const std::filesystem::path& directory) {
-  bool store = line.choice({"store", "assets"}) == 0;
+  if (line.accept("seed")) return useSeed(line, script);
+  bool store = line.choice({"store", "assets", "seed"}) == 0;
   std::filesystem::path path =
       directory / line.name(store ? "the store file" : "the assets directory");
   line.end();
