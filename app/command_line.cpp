@@ -165,7 +165,8 @@ int runCommandLine(int argc, char** argv) {
   if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);
   if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
   if (cli.count("--state-hash") + playCommand->count("--state-hash") > 0)
-    play.stateHashEvery = stateHash.empty() ? 0 : std::stoll(stateHash.front());
+    play.stateHashEvery =
+        stateHash.empty() || stateHash.front().empty() ? 0 : std::stoll(stateHash.front());
   ads::setAdOverrides(play.adOverrides);
   play.assetsDir = assets;
   play.dataDir = data.value_or(std::filesystem::path());
