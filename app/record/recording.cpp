@@ -90,9 +90,9 @@ void readEnd(const Json& line, Recording& r) {
   r.endScene = line.value("scene", std::string());
   std::string hash = line.value("hash", std::string());
   if (!hash.empty()) {
-    std::size_t used = 0;
-    r.endHash = std::stoull(hash, &used, 16);
-    if (used != hash.size() || hash.size() != 16) throw std::runtime_error("bad hash");
+    if (hash.size() != 16 || hash.find_first_not_of("0123456789abcdef") != std::string::npos)
+      throw std::runtime_error("bad hash");
+    r.endHash = std::stoull(hash, nullptr, 16);
   }
 }
 

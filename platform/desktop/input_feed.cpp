@@ -97,8 +97,9 @@ void InputFeed::setMouseButton(int button, bool down) {
 
 void InputFeed::setAxis(const std::string& axis, float value) {
   input_.setAxis(axis, value);
-  auto [known, added] = axes_.try_emplace(axis, value);
-  if (!added && known->second == value) return;
+  // An axis never set reads as 0.
+  auto [known, added] = axes_.try_emplace(axis, 0.0f);
+  if (known->second == value) return;
   known->second = value;
   if (note_) note_("set axis " + commandWord(axis) + " " + Value(value).toText());
 }
