@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/banner_strip.h"
 #include "app/registration.h"
 #include "app/temp_dir.h"
 #include "platform/ads/simulation.h"
@@ -44,6 +45,8 @@ int runCheckData(const std::filesystem::path& assetsDir, std::ostream& out, std:
       std::vector<std::string> problems;
       for (const auto& root : scene->roots())
         collectProblems(*root, problems);
+      for (std::string& problem : bannerStripProblems(*scene))
+        problems.push_back(std::move(problem));
       for (const std::string& problem : problems) {
         if (!isWarning(problem)) throw DataError(info.path + ": " + problem);
         out << "check-data: " << info.path << ": " << problem << "\n";

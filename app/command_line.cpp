@@ -103,7 +103,8 @@ int runCommandLine(int argc, char** argv) {
   auto* playCommand = cli.add_subcommand("play", "Play the game (the default command)");
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
     app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
-    app->add_flag("--demo", play.demo, "Autoplay: the game plays itself");
+    app->add_flag("--autoplay", play.autoplay,
+                  "The bot plays the whole campaign (docs/autoplay.md)");
     app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")
         ->check(frameCountValidator());
     app->add_option("--scene", play.scene, "Start in this scene of the build list");

@@ -1,6 +1,10 @@
 #include "app/play.h"
 
-#include "app/demo.h"
+#include <fmt/format.h>
+#include <chrono>
+#include <functional>
+
+#include "app/autoplay/campaign.h"
 #include "app/record/session_play.h"
 #include "app/registration.h"
 #include "platform/ads/simulation.h"
@@ -16,12 +20,10 @@ namespace {
 
 int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   long long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-  Demo demo(engine, out);
   std::string scene = engine.scenes().activeScene().name();
   out << "haulstrike: headless, " << frames << " frames of " << options.frameTime
       << " s, starting in \"" << scene << "\"\n";
   for (long long i = 0; i < frames && !engine.application().quitRequested(); ++i) {
-    if (options.demo) demo.step();
     engine.frame();
     if (engine.scenes().activeScene().name() != scene) {
       scene = engine.scenes().activeScene().name();
@@ -30,13 +32,55 @@ int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   }
   out << "haulstrike: ran " << engine.time().frameCount() << " frames ("
       << engine.time().unscaledTime() << " s of game), ended in \"" << scene << "\"\n";
-  if (options.demo) demo.report();
   return 0;
 }
 
+// The bot plays the whole campaign, one `frame` after another, then prints
+// the table and the speed.
+int playCampaign(Engine& engine, const PlayOptions& options, std::ostream& out,
+                 const std::function<bool()>& frame) {
+  out << "autoplay: playing the campaign from \"" << engine.scenes().activeScene().name() << "\"\n";
+  autoplay::Campaign campaign(engine, out, autoplay::wholeCampaign(), kAutoplayGoalSeconds);
+  auto started = std::chrono::steady_clock::now();
+  for (long long i = 0; (options.frames < 0 || i < options.frames) &&
+                        !engine.application().quitRequested() && campaign.step() && frame();
+       ++i) {
+  }
+  double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  campaign.printTable();
+  double game = engine.time().unscaledTime();
+  out << fmt::format("autoplay: {:.0f} s of game time in {:.1f} s ({:.0f}x real time), {}\n", game,
+                     real, real > 0 ? game / real : 0.0,
+                     campaign.allWon() ? "every level and mission won" : "not all won");
+  return campaign.allWon() ? 0 : 1;
+}
+
+#ifdef HAULSTRIKE_HAS_DESKTOP
+// In a window at normal speed; the window only shows, the bot plays.
+int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostream& out,
+                         std::ostream& err) {
+  try {
+    GameWindow window(err, WindowInput::Script);
+    window.attach(engine);
+    int status = playCampaign(engine, options, out, [&] {
+      window.frame(static_cast<float>(window.waitForFrameStart()));
+      return !window.closed();
+    });
+    window.detach();
+    return status;
+  } catch (const std::runtime_error& e) {
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  }
+}
+#endif
+
 int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.headless && options.autoplay)
+    return playCampaign(engine, options, out, [&] { return engine.frame(), true; });
   if (options.headless) return runHeadless(engine, options, out);
 #ifdef HAULSTRIKE_HAS_DESKTOP
+  if (options.autoplay) return playCampaignWindowed(engine, options, out, err);
   return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
 #else
   err << "haulstrike: this build has no desktop front end; use --headless\n";

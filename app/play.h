@@ -19,8 +19,8 @@ struct PlayOptions {
   std::filesystem::path assetsDir;
   std::filesystem::path dataDir;
   bool headless = false;
-  bool demo = false;      // autoplay: the game plays itself through its menus
-  long long frames = -1;  // headless frames to run; -1: the demo's own length
+  bool autoplay = false;  // the bot plays the whole campaign (docs/autoplay.md)
+  long long frames = -1;  // frames to run; -1: until the campaign ends, or 3600 headless
   std::string scene;      // start here instead of build index 0
   float frameTime = 1.0f / 60.0f;
   std::uint64_t seed = 1;
@@ -43,6 +43,8 @@ struct PlayOptions {
 
 // Headless frames when --frames does not say.
 inline constexpr long long kDefaultHeadlessFrames = 60 * 60;
+// A level or mission the bot has not ended in this much game time is given up.
+inline constexpr double kAutoplayGoalSeconds = 900;
 
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 

@@ -129,6 +129,9 @@ class DashboardButton : public Component {
   // Sets pressed and fires onPress.
   void press();
   void release() { pressed = false; }
+  // The gear lever moved: 0 drives forward, 1 (or anything above one half) reverses the
+  // package's player vehicle.
+  void shiftGear(float lever);
 
   static void reflect(TypeBuilder<DashboardButton>& t);
 };

@@ -34,14 +34,10 @@ Json storeJson(const std::vector<StoreEntry>& entries) {
 }
 
 Json headerJson(const Recording& r) {
-  return Json{{kFormatKey, kFormatVersion},
-              {"seed", r.seed},
-              {"scene", r.scene},
-              {"headless", r.headless},
-              {"demo", r.demo},
-              {"frameTime", r.frameTime},
-              {"ads", r.adSettings},
-              {"store", storeJson(r.store)}};
+  return Json{{kFormatKey, kFormatVersion}, {"seed", r.seed},
+              {"scene", r.scene},           {"headless", r.headless},
+              {"autoplay", r.autoplay},     {"frameTime", r.frameTime},
+              {"ads", r.adSettings},        {"store", storeJson(r.store)}};
 }
 
 std::vector<StoreEntry> storeEntries(const Json& list) {
@@ -64,7 +60,7 @@ void readHeader(const Json& header, Recording& r) {
   r.seed = header.at("seed").get<std::uint64_t>();
   r.scene = header.at("scene").get<std::string>();
   r.headless = header.at("headless").get<bool>();
-  r.demo = header.at("demo").get<bool>();
+  r.autoplay = header.at("autoplay").get<bool>();
   r.frameTime = header.at("frameTime").get<float>();
   r.adSettings = header.at("ads").get<std::vector<std::string>>();
   r.store = storeEntries(header.at("store"));

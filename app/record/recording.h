@@ -25,8 +25,9 @@ struct Recording {
   std::string scene;  // loaded before the first frame
   // The engine ran headless (ads close by themselves) or with a window.
   bool headless = true;
-  // The autoplay demo played: a replay runs it again rather than its inputs.
-  bool demo = false;
+  // The bot played (--autoplay): a replay runs it again; it plays through
+  // the engine's input, so its moves are not inputs of the recording.
+  bool autoplay = false;
   float frameTime = 1.0f / 60.0f;
   std::vector<std::string> adSettings;  // --ad KEY=VALUE
   std::vector<StoreEntry> store;        // as the session started

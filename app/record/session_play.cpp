@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/automation/driver.h"
-#include "app/demo.h"
+#include "app/autoplay/campaign.h"
 #include "app/record/recording.h"
 #include "app/record/state_hash.h"
 #include "app/scenario/script.h"
@@ -38,6 +38,12 @@ void runInput(Session& session, const std::string& input) {
   }
   for (const scenario::Step& step : script.steps)
     step.run(session);
+}
+
+// The bot starts on the whole campaign when `on`.
+void startCampaign(std::optional<autoplay::Campaign>& campaign, Session& session, bool on,
+                   std::ostream& out) {
+  if (on) campaign.emplace(session.engine(), out, autoplay::wholeCampaign(), kAutoplayGoalSeconds);
 }
 
 // A session being played: what it records, the hashes it prints, how it ends.
@@ -85,7 +91,7 @@ int SessionPlay::run() {
   } else {
     recording_.seed = options_.seed;
     recording_.frameTime = options_.frameTime;
-    recording_.demo = options_.demo;
+    recording_.autoplay = options_.autoplay;
     recording_.adSettings = options_.adOverrides;
   }
   if (!options_.headless) {
@@ -159,23 +165,24 @@ int SessionPlay::startScene(Session& session) {
 }
 
 int SessionPlay::play(Session& session) {
-  long long frames = options_.frames >= 0 ? options_.frames
-                     : options_.headless  ? kDefaultHeadlessFrames
-                                          : -1;
-  std::optional<Demo> demo;
-  if (options_.demo) demo.emplace(session.engine(), out_);
+  long long frames = options_.frames >= 0                      ? options_.frames
+                     : options_.headless && !options_.autoplay ? kDefaultHeadlessFrames
+                                                               : -1;
+  std::optional<autoplay::Campaign> campaign;
+  startCampaign(campaign, session, options_.autoplay, out_);
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     if (session.engine().application().quitRequested() || windowClosed()) break;
-    if (demo) demo->step();
+    if (campaign && !campaign->step()) break;
     session.advanceFrames(1);
   }
-  if (demo) demo->report();
-  return 0;
+  if (!campaign) return 0;
+  campaign->printTable();
+  return campaign->allWon() ? 0 : 1;
 }
 
 int SessionPlay::replay(Session& session) {
-  std::optional<Demo> demo;
-  if (original_.demo) demo.emplace(session.engine(), out_);
+  std::optional<autoplay::Campaign> campaign;
+  startCampaign(campaign, session, original_.autoplay, out_);
   for (std::size_t i = 0; i < original_.frames.size() && !windowClosed(); ++i) {
     const RecordedFrame& frame = original_.frames[i];
     for (const std::string& input : frame.inputs) {
@@ -188,7 +195,7 @@ int SessionPlay::replay(Session& session) {
       }
       pendingInputs_.push_back(input);
     }
-    if (demo) demo->step();
+    if (campaign) campaign->step();
     session.setFrameTime(frame.seconds);
     session.advanceFrames(1);
   }
@@ -244,10 +251,10 @@ std::string optionProblem(const PlayOptions& options) {
     if (std::string problem = automationProblem(options.automation); !problem.empty())
       return problem;
     if (!options.replayFile.empty()) return "--replay and --automation do not go together";
-    if (options.demo) return "--demo and --automation do not go together";
+    if (options.autoplay) return "--autoplay and --automation do not go together";
   }
-  if (!options.recordScenarioFile.empty() && options.demo)
-    return "--record-scenario writes the player's inputs; the autoplay (--demo) gives none";
+  if (!options.recordScenarioFile.empty() && options.autoplay)
+    return "--record-scenario writes the player's inputs; the bot (--autoplay) gives none";
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/autoplay/campaign.h"
 #include "app/scenario/paths.h"
 #include "app/scenario/platform_calls.h"
 #include "app/scenario/script.h"
@@ -992,6 +993,31 @@ Action adsCommand(Line& line) {
   return [target, action](Session& session) { actOnAd(session.engine(), target, action); };
 }
 
+// `autoplay level N [vehicle V] within S seconds`, `autoplay mission N easy|medium|hard
+// within S seconds`: the bot plays to that goal from the current screen.
+Action autoplayCommand(Line& line) {
+  autoplay::Goal goal;
+  if (line.choice({"level", "mission"}) == 0) {
+    autoplay::DrivingGoal driving{.level = static_cast<int>(line.integer("the level", 1, 10)) - 1};
+    if (line.accept("vehicle"))
+      driving.vehicle = static_cast<int>(line.integer("the vehicle", 1, 6)) - 1;
+    goal = driving;
+  } else {
+    int mission = static_cast<int>(line.integer("the mission", 1, 10));
+    int difficulty = static_cast<int>(line.choice({"easy", "medium", "hard"}));
+    goal = autoplay::MissionGoal{.difficulty = difficulty, .mission = mission};
+  }
+  line.expect("within");
+  double seconds = line.number("the bound");
+  line.choice({"seconds", "second"});
+  line.end();
+  return [goal, seconds](Session& session) {
+    std::string failure = autoplay::playGoal(session.engine(), goal, session.framesFor(seconds),
+                                             [&session] { session.advanceFrames(1); });
+    if (!failure.empty()) throw Failure(failure);
+  };
+}
+
 const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
   static const std::map<std::string, CommandParser, std::less<>> parsers = {
       {"set", setCommand},           {"expect", expectCommand},   {"wait", waitCommand},
@@ -999,7 +1025,7 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
       {"call", callCommand},         {"trigger", triggerCommand}, {"collide", collideCommand},
       {"teleport", teleportCommand}, {"rotate", rotateCommand},   {"move", moveCommand},
       {"log", logCommand},           {"ads", adsCommand},         {"screenshot", screenshotCommand},
-      {"restart", restartCommand},
+      {"restart", restartCommand},   {"autoplay", autoplayCommand},
   };
   return parsers;
 }

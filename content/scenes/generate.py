@@ -2,7 +2,7 @@
 """Writes the generated scenes, prefabs and data assets under assets/.
 
 Every module beside this file that defines build() contributes documents: build() returns
-{path under assets/: document}. With --check nothing is written; each file whose committed
+{path under assets/: document} (a JSON document, or bytes for a picture). With --check nothing is written; each file whose committed
 text differs from what the modules build is named and the exit status is 1."""
 
 import argparse
@@ -36,7 +36,7 @@ def collect():
                 raise SystemExit(f"generate.py: {path} is built by both {owners[path]} and {name}")
             if pathlib.PurePosixPath(path).is_absolute() or ".." in pathlib.PurePosixPath(path).parts:
                 raise SystemExit(f"generate.py: {name} writes {path}, outside assets/")
-            files[path] = dumps(document)
+            files[path] = document if isinstance(document, bytes) else dumps(document).encode()
             owners[path] = name
     return files
 
@@ -45,7 +45,7 @@ def differing(files):
     stale = []
     for path, text in files.items():
         target = ASSETS / path
-        if not target.is_file() or target.read_text(encoding="utf-8") != text:
+        if not target.is_file() or target.read_bytes() != text:
             stale.append(path)
     return stale
 
@@ -54,8 +54,8 @@ def write(files):
     for path, text in files.items():
         target = ASSETS / path
         target.parent.mkdir(parents=True, exist_ok=True)
-        if not target.is_file() or target.read_text(encoding="utf-8") != text:
-            target.write_text(text, encoding="utf-8")
+        if not target.is_file() or target.read_bytes() != text:
+            target.write_bytes(text)
             print(f"wrote assets/{path}")
 
 

@@ -3,6 +3,7 @@
 #include "game/ads/admob.h"
 #include "game/ads/fb_manager.h"
 #include "game/ads/my_start_app.h"
+#include "game/ads/player_cash.h"
 #include "game/core/keys.h"
 
 namespace hs::game {
@@ -336,8 +337,7 @@ void AdManager::AdCallbackhandler(ads::orvex::ShowResult result) {
 void AdManager::didCompleteRewardedVideo(std::string, int) {}
 
 void AdManager::giveReward() {
-  Store& store = engine().store();
-  store.setInt(keys::kPlayerCash, store.getInt(keys::kPlayerCash) + kRewardCash);
+  addPlayerCash(engine().store(), kRewardCash);
 }
 
 void AdManager::ShowBanner() {

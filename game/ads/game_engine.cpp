@@ -1,5 +1,6 @@
 #include "game/ads/game_engine.h"
 
+#include "game/ads/player_cash.h"
 #include "game/core/keys.h"
 
 namespace hs::game {
@@ -322,10 +323,7 @@ void GAME_ENGINE::HandleShowResult(ads::orvex::ShowResult result) {
 }
 
 void GAME_ENGINE::rewardPlayerNow() {
-  Store& store = engine().store();
-  const int cash = store.getInt(keys::kPlayerCash) + kRewardCash;
-  store.setInt(keys::kPlayerCash, cash);
-  PLAYER_CASH = cash;
+  PLAYER_CASH = addPlayerCash(engine().store(), kRewardCash);
 }
 
 void GAME_ENGINE::reloadCurrentlevel() {

@@ -1,9 +1,29 @@
 #include "game/commando/player_weapon.h"
 
-#include "game/commando/mission_enemy.h"
-#include "game/commando/mission_task.h"
+#include "game/commando/combat.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
+
+namespace {
+// Rays start this far ahead of the view, outside the figure's own collider.
+constexpr float kMuzzleOffset = 0.6f;
+}  // namespace
+
+void PlayerWeapon::reflect(TypeBuilder<PlayerWeapon>& t) {
+  using W = PlayerWeapon;
+  t.field("aim", &W::aim)
+      .field("damage", &W::damage)
+      .field("range", &W::range)
+      .field("turnSpeed", &W::turnSpeed)
+      .field("fireInterval", &W::fireInterval)
+      .field("shotSource", &W::shotSource)
+      .field("shotClip", &W::shotClip)
+      .field("hitMarker", &W::hitMarker)
+      .field("hitClip", &W::hitClip)
+      .field("hitMarkerSeconds", &W::hitMarkerSeconds)
+      .op("Fire", &W::Shoot);
+}
 
 Transform& PlayerWeapon::view() const {
   auto* object = aim.get();
@@ -12,6 +32,10 @@ Transform& PlayerWeapon::view() const {
 
 void PlayerWeapon::update() {
   auto& input = engine().input();
+  float dt = engine().time().deltaTime();
+  cooldown_ -= dt;
+  if (markerLeft_ > 0 && (markerLeft_ -= dt) <= 0) showHitMarker(false);
+  if (dt <= 0) return;
   float turn = input.getAxis("Mouse X") * turnSpeed;
   float pitch = -input.getAxis("Mouse Y") * turnSpeed;
   if (turn != 0) transform().rotate({0, turn, 0}, Space::World);
@@ -19,20 +43,28 @@ void PlayerWeapon::update() {
   if (input.getMouseButtonDown(0) || input.getKeyDown("space")) Fire();
 }
 
+void PlayerWeapon::onDisable() {
+  if (markerLeft_ > 0) showHitMarker(false);
+  markerLeft_ = 0;
+}
+
 bool PlayerWeapon::Fire() {
+  if (cooldown_ > 0) return false;
+  cooldown_ = fireInterval;
+  playSound(shotSource, shotClip);
   const Transform& from = view();
-  auto hit = engine().physics().raycast(from.position(), from.forward(), range);
-  if (!hit || !hit->collider) return false;
-  GameObject& target = hit->collider->gameObject();
-  if (auto* enemy = target.getComponentInParent<MissionEnemy>()) {
-    enemy->TakeDamage(damage);
-    return true;
-  }
-  if (auto* task = target.getComponentInParent<MissionTask>(); task && task->health > 0) {
-    task->TakeDamage(damage);
-    return true;
-  }
-  return false;
+  Vec3 direction = from.forward();
+  auto hit =
+      engine().physics().raycast(from.position() + direction * kMuzzleOffset, direction, range);
+  if (!hit || !hit->collider || !damageTarget(hit->collider->gameObject(), damage)) return false;
+  playSound(shotSource, hitClip);
+  showHitMarker(true);
+  markerLeft_ = hitMarkerSeconds;
+  return true;
+}
+
+void PlayerWeapon::showHitMarker(bool shown) {
+  setShown(hitMarker, shown);
 }
 
 }  // namespace hs::game

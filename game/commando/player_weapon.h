@@ -1,5 +1,6 @@
 // The player figure's weapon: turns the view with the mouse and fires along
-// it, hitting the first enemy or destructible task object in range.
+// it, hitting the first enemy or destructible task object in range. Each shot
+// sounds; a hit shows the HUD's hit marker for a moment.
 #pragma once
 
 #include "platform/engine.h"
@@ -14,24 +15,31 @@ class PlayerWeapon : public Component {
   float range = 100;
   // Degrees of turn per unit of mouse movement.
   float turnSpeed = 3;
+  // Shortest time between two shots, in seconds of game time.
+  float fireInterval = 0;
+  Ref<AudioSource> shotSource;
+  Ref<AudioClip> shotClip;
+  // Shown for `hitMarkerSeconds` after a shot that hit, with `hitClip`.
+  Ref<GameObject> hitMarker;
+  Ref<AudioClip> hitClip;
+  float hitMarkerSeconds = 0.2f;
 
   // Turns with "Mouse X"/"Mouse Y" and fires on the left mouse button or the "space" key.
   void update() override;
+  void onDisable() override;
 
   // One shot along the view; false when it hit nothing that takes damage.
   bool Fire();
   void Shoot() { Fire(); }
 
-  static void reflect(TypeBuilder<PlayerWeapon>& t) {
-    t.field("aim", &PlayerWeapon::aim)
-        .field("damage", &PlayerWeapon::damage)
-        .field("range", &PlayerWeapon::range)
-        .field("turnSpeed", &PlayerWeapon::turnSpeed)
-        .op("Fire", &PlayerWeapon::Shoot);
-  }
+  static void reflect(TypeBuilder<PlayerWeapon>& t);
 
  private:
   Transform& view() const;
+  void showHitMarker(bool shown);
+
+  float cooldown_ = 0;
+  float markerLeft_ = 0;
 };
 
 }  // namespace hs::game

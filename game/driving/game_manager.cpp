@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/game_engine.h"
+#include "game/ads/player_cash.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
@@ -155,8 +156,7 @@ void GameManager::playLevelCompleteSounds() {
 void GameManager::cashEarned(int number) {
   if (number < 0 || number >= kDrivingLevelCount) return;
   Store& store = engine().store();
-  i = store.getInt(keys::kPlayerCash) + kLevelReward;
-  store.setInt(keys::kPlayerCash, i);
+  i = addPlayerCash(store, kLevelReward);
   setLabel(cashEarn, std::to_string(store.getInt(keys::kPlayerCash)));
 }
 
@@ -196,6 +196,20 @@ void GameManager::playClip(const Ref<AudioClip>& clip) {
     source->clip = clip;
     source->play();
   }
+}
+
+void BackKeyPause::reflect(TypeBuilder<BackKeyPause>& t) {
+  t.field("manager", &BackKeyPause::manager);
+}
+
+void BackKeyPause::update() {
+  GameManager* level = manager.get();
+  if (!level || !engine().input().backPressed()) return;
+  const GameObject* pause = level->pauseMenu.get();
+  if (pause && pause->activeSelf())
+    level->resumeGame();
+  else if (level->objecthide && engine().time().timeScale() > 0)
+    level->pauseGame();
 }
 
 }  // namespace hs::game

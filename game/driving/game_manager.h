@@ -71,4 +71,16 @@ class GameManager : public Component {
   bool rewardPaid_ = false;
 };
 
+// The back key (Escape on a desktop) of a driving level: pauses while driving,
+// resumes from the pause panel; does nothing during the briefing or on the
+// time's-up, failed and complete panels.
+class BackKeyPause : public Component {
+ public:
+  Ref<GameManager> manager;
+
+  static void reflect(TypeBuilder<BackKeyPause>& t);
+
+  void update() override;
+};
+
 }  // namespace hs::game

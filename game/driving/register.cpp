@@ -16,6 +16,7 @@ namespace hs::game {
 void registerDrivingTypes(TypeRegistry& registry) {
   registry.asset<levelAlmanac>("levelAlmanac");
   registry.component<GameManager>("GameManager");
+  registry.component<BackKeyPause>("BackKeyPause");
   registry.component<TimeManager>("TimeManager");
   registry.component<PlayerPositionManager>("PlayerPositionManager");
   registry.component<TruckSwitchManager>("TruckSwitchManager");

@@ -8,7 +8,38 @@ namespace hs::game {
 
 namespace {
 constexpr float kFindTruckDelay = 0.5f;
+
+struct Pose {
+  Vec3 position;
+  Quat rotation = Quat::identity();
+};
+
+Pose poseOf(const GameObject& object) {
+  return {object.transform().position(), object.transform().rotation()};
 }
+
+// Where a towed object ends up when its tower moves from `from` to `to`.
+Pose carried(const Pose& towed, const Pose& from, const Pose& to) {
+  const Quat turn = to.rotation * from.rotation.inverse();
+  return {to.position + turn * (towed.position - from.position), turn * towed.rotation};
+}
+
+// Teleports a body with the simulation held off, so nothing is pushed on the way.
+void moveBody(GameObject& object, const Pose& pose) {
+  auto* body = object.getComponent<Rigidbody>();
+  if (body) body->isKinematic = true;
+  object.transform().setPosition(pose.position);
+  object.transform().setRotation(pose.rotation);
+  if (body) body->isKinematic = false;
+}
+
+void stopBody(GameObject& object) {
+  if (auto* body = object.getComponent<Rigidbody>()) {
+    body->velocity = Vec3::zero();
+    body->angularVelocity = Vec3::zero();
+  }
+}
+}  // namespace
 
 void resetPlayer::reflect(TypeBuilder<resetPlayer>& t) {
   t.field("currentCheckPoint", &resetPlayer::currentCheckPoint)
@@ -31,20 +62,26 @@ void resetPlayer::getCurrentTruck() {
 void resetPlayer::resetMe() {
   // Without a hitched trailer, or before any checkpoint, the rig goes back to
   // the level's spawn point (a scene without a hitch has an empty instance).
+  // Wherever it goes, from the road or from below the ground, it arrives at
+  // rest, and a hitched trailer comes along in the same pose behind it.
   const auto* hitch = ZodeRedozJoint::instance.get();
+  const bool towing = hitch && hitch->attached;
+  GameObject* truck = currentPlayer.get();
+  GameObject* trailer = towing ? hitch->trailer.get() : nullptr;
+  const Pose before = truck ? poseOf(*truck) : Pose{};
   const GameObject* checkpoint = currentCheckPoint.get();
-  if (!hitch || !hitch->attached || !checkpoint) {
+  if (!towing || !checkpoint) {
     if (auto* setUp = PlayerPositionManager::instance.get())
       setUp->setPlayerPosition(PlayerPositionManager::currentLevel);
-    return;
+  } else if (truck) {
+    moveBody(*truck, poseOf(*checkpoint));
   }
-  GameObject* truck = currentPlayer.get();
   if (!truck) return;
-  auto* body = truck->getComponent<Rigidbody>();
-  if (body) body->isKinematic = true;
-  truck->transform().setPosition(checkpoint->transform().position());
-  truck->transform().setRotation(checkpoint->transform().rotation());
-  if (body) body->isKinematic = false;
+  stopBody(*truck);
+  if (trailer) {
+    moveBody(*trailer, carried(poseOf(*trailer), before, poseOf(*truck)));
+    stopBody(*trailer);
+  }
 }
 
 void checkPointgeter::reflect(TypeBuilder<checkPointgeter>& t) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/ads/game_engine.h"
+#include "game/ads/player_cash.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
@@ -92,10 +93,7 @@ void TimeManager::timeDownSound() {
 }
 
 void TimeManager::updatePlayerCash(int cashEarnd) {
-  Store& store = engine().store();
-  const int cash = store.getInt(keys::kPlayerCash) + cashEarnd;
-  store.setInt(keys::kPlayerCash, cash);
-  GAME_ENGINE::PLAYER_CASH = cash;
+  GAME_ENGINE::PLAYER_CASH = addPlayerCash(engine().store(), cashEarnd);
 }
 
 void TimeManager::setPlayerCash() {}

@@ -30,6 +30,7 @@ void MainManueController::reflect(TypeBuilder<MainManueController>& t) {
 }
 
 void MainManueController::start() {
+  resumeTimeAndSound();
   applyShowLevels();
   engine().log().info("ShowLevels==" + std::to_string(engine().store().getInt(keys::kShowLevels)));
 }
@@ -37,6 +38,14 @@ void MainManueController::start() {
 void MainManueController::update() {
   if (engine().input().backPressed() && isShown(CurrentPanel) && !isShown(Exitpanel))
     setShown(Exitpanel, true);
+}
+
+// A mission left paused or finished hands over time scale 0 (and with it a
+// listener muted by the settings controller): the menu runs, and sounds as the
+// stored setting says.
+void MainManueController::resumeTimeAndSound() {
+  engine().time().setTimeScale(1);
+  engine().audio().setListenerVolume(engine().store().getInt(keys::kSound) == 0 ? 1.0f : 0.0f);
 }
 
 void MainManueController::applyShowLevels() {

@@ -41,6 +41,7 @@ class MainManueController : public Component {
 
  private:
   // Opens the menu on the next panel once after a won mission.
+  void resumeTimeAndSound();
   void applyShowLevels();
   // Opens `url` when online, else shows the no-network panel.
   void openOnline(const std::string& url);

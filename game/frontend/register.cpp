@@ -1,4 +1,5 @@
 #include "game/core/register.h"
+#include "game/frontend/button_sound.h"
 #include "game/frontend/commando_economy_register.h"
 #include "game/frontend/connectionavailabilty_modified.h"
 #include "game/frontend/fader.h"
@@ -7,6 +8,7 @@
 #include "game/frontend/music_manager.h"
 #include "game/frontend/rate_us_manager.h"
 #include "game/frontend/scene_loading.h"
+#include "game/frontend/scroll_strip.h"
 #include "game/frontend/setting_controller.h"
 #include "game/frontend/setting_panel.h"
 #include "game/frontend/socail_manager.h"
@@ -17,6 +19,8 @@ namespace hs::game {
 
 void registerFrontendTypes(TypeRegistry& registry) {
   registry.component<LevelLockManager>("LevelLockManager");
+  registry.component<ButtonSound>("ButtonSound");
+  registry.component<ScrollStrip>("ScrollStrip");
   registry.component<vehicleLockManager>("vehicleLockManager");
   registry.component<SocailManager>("SocailManager");
   registry.component<MainManueController>("MainManueController");

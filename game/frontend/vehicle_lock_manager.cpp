@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/ads/player_cash.h"
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
@@ -121,7 +122,7 @@ void vehicleLockManager::buyVehicle() {
     ShowOutOfCash();
     return;
   }
-  store.setInt(keys::kPlayerCash, store.getInt(keys::kPlayerCash) - currentCarPrice);
+  addPlayerCash(store, -static_cast<long long>(currentCarPrice));
   store.setInt(car->Name, 1);
   done();
 }

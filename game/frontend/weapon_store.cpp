@@ -41,7 +41,7 @@ void Store::awake() {
   share = this;
 }
 
-void Store::start() {
+void Store::onEnable() {
   auto& saved = engine().store();
   CurrentSelected = saved.getInt(keys::kSlectedWeaponIndex);
   unlockedweaponsIndex = saved.getInt(keys::kUnlockedWeaponIndex);

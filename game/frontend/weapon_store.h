@@ -56,7 +56,9 @@ class Store : public Component {
   Ref<GameObject> NextPanel;
 
   void awake() override;
-  void start() override;
+  // Each time the store opens (the first time included) it reads the equipped
+  // and owned weapons as they stand: a weapon granted since shows as owned.
+  void onEnable() override;
   void update() override;
   void checkData(std::vector<std::string>& problems) const override;
 

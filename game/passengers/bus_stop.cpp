@@ -19,6 +19,9 @@ constexpr float kLevelCompleteDelay = 2;
 constexpr int kActionCameraChild = 5;
 constexpr int kOpenSprite = 0;
 constexpr int kClosedSprite = 1;
+// The active vehicle's door animators, used when the authored ones are gone.
+constexpr std::string_view kBackDoorName = "BackDoor";
+constexpr std::string_view kFrontDoorName = "FrontDoor";
 
 void setWalking(manController* passenger) {
   if (passenger) passenger->myState = state::walk;
@@ -89,8 +92,16 @@ void parkManager::parkBus(VehicleController& vehicle) {
 
 void parkManager::sendLeavingPassengers() {
   for (const auto& leaving : dropMyPassangerPlz)
-    if (const GameObject* passenger = leaving.get())
+    if (GameObject* passenger = leaving.get()) {
+      // Off the seat, collider rebuilt: as a part of the bus the passenger would
+      // never meet the leaving path's triggers, which ride with the bus too.
+      passenger->setParent(nullptr);
+      if (auto* collider = passenger->getComponent<Collider>()) {
+        collider->setEnabled(false);
+        collider->setEnabled(true);
+      }
       setWalking(passenger->getComponent<manController>());
+    }
   leaveall = true;
 }
 
@@ -183,13 +194,23 @@ void gateManager::activeBusNow() {
   engine().destroy(stop->gameObject());
 }
 
+Animator* gateManager::doorAnimator(const Ref<Animator>& authored, std::string_view name) const {
+  // The scene holds six vehicles and keeps one: doors authored on another slot
+  // are gone, and the active vehicle's own door of that name opens instead.
+  if (Animator* animator = authored.get()) return animator;
+  const GameObject* vehicle = currentVehicle();
+  const GameObject* leaf = vehicle ? vehicle->findChild(name) : nullptr;
+  return leaf ? leaf->getComponent<Animator>() : nullptr;
+}
+
 void gateManager::levelComplete() {
   if (auto* controller = GameManager::instance.get()) controller->levelComplete();
 }
 
 void gateManager::animateDoors(bool opening) {
-  for (const auto& leaf : {backGateAnim, frontGateAnim})
-    if (auto* animator = leaf.get()) {
+  for (Animator* animator :
+       {doorAnimator(backGateAnim, kBackDoorName), doorAnimator(frontGateAnim, kFrontDoorName)})
+    if (animator) {
       animator->setBool("open", opening);
       animator->setBool("close", !opening);
     }

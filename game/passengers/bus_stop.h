@@ -76,6 +76,7 @@ class gateManager : public Component {
   Ref<GameObject> actionCamera;
   Ref<GameObject> gateButton;
   // Bool parameters "open" and "close".
+  // Empty: the active vehicle's "BackDoor" and "FrontDoor" animators.
   Ref<Animator> backGateAnim;
   Ref<Animator> frontGateAnim;
   bool open = false;
@@ -100,6 +101,7 @@ class gateManager : public Component {
 
  private:
   void animateDoors(bool opening);
+  Animator* doorAnimator(const Ref<Animator>& authored, std::string_view name) const;
   void showSprite(int index);
 };
 

@@ -6,6 +6,7 @@
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/time_manager.h"
+#include "game/driving/truck_switch_manager.h"
 #include "game/driving/vehicle_lookup.h"
 #include "game/passengers/traffic_ai.h"
 #include "platform/vehicle.h"
@@ -121,11 +122,19 @@ void offAction::ActionOff() {
     TimeManager::maxTime = static_cast<float>(*allowance);
   TimeManager::isTimerPaused = false;
   setShown(vehicleCamera, true);
-  setShown(actionCamera, false);
+  setShown(endedCamera(), false);
   const GameObject* truck = currentVehicle();
   if (auto* vehicle = truck ? truck->getComponent<VehicleController>() : nullptr)
     vehicle->setPlayerInput(true);
   gameObject().setActive(false);
+}
+
+GameObject* offAction::endedCamera() const {
+  // A sequence that belongs to the level, not to one of the six vehicles, leaves
+  // actionCamera empty and ends the active vehicle's own action camera.
+  if (GameObject* camera = actionCamera.get()) return camera;
+  const auto* switcher = TruckSwitchManager::instance.get();
+  return switcher ? switcher->actionCamera.get() : nullptr;
 }
 
 void HIDEME::reflect(TypeBuilder<HIDEME>& t) {

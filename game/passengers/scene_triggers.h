@@ -71,11 +71,15 @@ class skip : public Component {
 class offAction : public Component {
  public:
   Ref<GameObject> vehicleCamera;
+  // Empty: the active vehicle's action camera (a sequence authored in the level).
   Ref<GameObject> actionCamera;
 
   static void reflect(TypeBuilder<offAction>& t);
 
   void ActionOff();
+
+ private:
+  GameObject* endedCamera() const;
 };
 
 class HIDEME : public Component {

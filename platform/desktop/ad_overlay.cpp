@@ -10,7 +10,6 @@ namespace hs::desktop {
 
 namespace {
 
-constexpr float kBannerHeight = 50;  // reference pixels
 constexpr float kButtonWidth = 260, kButtonHeight = 56;
 
 std::string describe(const ads::detail::AdSlot& slot) {

@@ -25,6 +25,9 @@ namespace hs::desktop {
 // The screen size the UI is authored for.
 inline constexpr Vec2 kReferenceResolution{1280, 720};
 
+// Height of an ad banner strip along the window's top or bottom edge, in reference pixels.
+inline constexpr float kBannerHeight = 50;
+
 // A rect on the canvas, in reference pixels, origin bottom-left, y up.
 struct CanvasRect {
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;

@@ -25,6 +25,8 @@ struct PendingObject {
   int parent;            // index of the parent entry, -1 for roots
   std::size_t position;  // index in the parent's "children", or in "objects" for roots
   int instance;          // innermost prefab instance holding the entry, -1 for none
+  int idInstance;        // the instance whose scope holds the entry's own id: an
+                         // instance's root keeps its id in the outer scope
 };
 
 // A prefab instance: its file, the id prefix of its objects, and the instance
@@ -204,6 +206,9 @@ class SceneBuilder : public RefResolver {
       fail(childPointer(parent, position),
            "the scene holds more than " + std::to_string(kMaxObjects) + " objects");
     const json* node = &raw;
+    // An instance's root keeps its id in the outer scope; the prefab's own ids
+    // live under "INSTANCE/".
+    const int outer = instance;
     if (raw.contains("prefab")) {
       std::string pointer = childPointer(parent, position);
       instance = enterPrefab(raw, pointer, instance);
@@ -213,7 +218,7 @@ class SceneBuilder : public RefResolver {
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
         fail(childPointer(parent, position) + "/" + key, "unknown key \"" + key + "\"");
     int index = static_cast<int>(pending_.size());
-    pending_.push_back(PendingObject{node, parent, position, instance});
+    pending_.push_back(PendingObject{node, parent, position, instance, outer});
     if (node->contains("children")) {
       const json& children = (*node)["children"];
       if (!children.is_array())
@@ -248,7 +253,7 @@ class SceneBuilder : public RefResolver {
     built.transform().setLocalScale(read<Vec3>(node, "scale", index, Vec3::one()));
     if (node.contains("id")) {
       if (!node["id"].is_string()) fail(pointerOf(index) + "/id", "expected a string id");
-      std::string id = scopeOf(entry.instance) + node["id"].get<std::string>();
+      std::string id = scopeOf(entry.idInstance) + node["id"].get<std::string>();
       if (!ids_.emplace(id, &built).second)
         fail(pointerOf(index) + "/id", "duplicate id \"" + id + "\"");
     }

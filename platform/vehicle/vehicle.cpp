@@ -223,4 +223,9 @@ void DashboardButton::press() {
   onPress.fire();
 }
 
+void DashboardButton::shiftGear(float lever) {
+  if (VehicleController* vehicle = VehicleController::activePlayerVehicle.get())
+    vehicle->setReverse(lever > 0.5f);
+}
+
 }  // namespace hs

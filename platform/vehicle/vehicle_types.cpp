@@ -59,7 +59,8 @@ void DashboardButton::reflect(TypeBuilder<DashboardButton>& t) {
   t.field("pressed", &DashboardButton::pressed)
       .field("onPress", &DashboardButton::onPress)
       .op("press", &DashboardButton::press)
-      .op("release", &DashboardButton::release);
+      .op("release", &DashboardButton::release)
+      .op("shiftGear", &DashboardButton::shiftGear);
 }
 
 void registerVehicleTypes(TypeRegistry& registry) {

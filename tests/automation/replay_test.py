@@ -10,13 +10,13 @@ import sys
 import tempfile
 
 HASH_LINE = re.compile(r"^haulstrike: state hash at .*$", re.M)
-SESSION = ["--headless", "--demo", "--frames", "900", "--seed", "11", "--state-hash", "300"]
+SESSION = ["--headless", "--autoplay", "--frames", "900", "--seed", "11", "--state-hash", "300"]
 
 
-def play(binary, data, *args):
+def play(binary, data, *args, allowed=(0,)):
     run = subprocess.run([binary, "--data-dir", data, "play", *args], capture_output=True,
                          text=True, timeout=300)
-    if run.returncode != 0:
+    if run.returncode not in allowed:
         raise AssertionError(f"{binary} play {' '.join(args)}: {run.returncode}\n{run.stderr}")
     return HASH_LINE.findall(run.stdout), run.stdout
 
@@ -24,7 +24,8 @@ def play(binary, data, *args):
 def record_and_replay(recorder, replayer, temp):
     with tempfile.TemporaryDirectory(dir=temp) as data:
         recording = os.path.join(data, "session.jsonl")
-        recorded, _ = play(recorder, data, *SESSION, "--record", recording)
+        # The bot has not won the whole campaign in 900 frames: exit 1 says so.
+        recorded, _ = play(recorder, data, *SESSION, "--record", recording, allowed=(0, 1))
         replayed, out = play(replayer, data, "--replay", recording, "--headless",
                              "--state-hash", "300")
     if len(recorded) != 4 or recorded != replayed:

@@ -1,0 +1,342 @@
+"""The commando mission scene: one soldier figure per weapon, ten missions with
+their own spawn point, walls, enemies, briefing and tasks, the mission screen
+(briefing, HUD with health, grenades, health boxes and weapon controls,
+pause, outcome panels) and the loading panels back to the menu or the same
+mission again."""
+
+from lib import Obj, colour, component, ref, scene
+from widgets import button, click, label, panel, rect, stretch
+
+# (name, damage per shot, range, seconds between shots, body colour)
+WEAPONS = [
+    ("Assault Rifle", 50, 120, 0.15, "#33508f"),
+    ("Shotgun", 100, 25, 0.7, "#5a4a2a"),
+    ("SMG", 35, 60, 0.08, "#3d6b4f"),
+    ("RPG Launcher", 250, 150, 1.5, "#6b3d3d"),
+    ("Remote Bomb", 300, 8, 1.0, "#444444"),
+    ("Sniper", 150, 250, 1.2, "#2a4a5a"),
+    ("Machine Gun", 40, 100, 0.06, "#4f4f2a"),
+    ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a"),
+]
+
+BRIEFINGS = [
+    "Enemy scouts guard the old farm. Take them down, then find the SMG they hid.",
+    "Four guards watch the depot. Clear them and recover the secret documents.",
+    "A hostage is held in the ruins. Eliminate the five guards and reach the hostage.",
+    "The enemy holds the crossroads. Clear it, grab the RPG and destroy their tank.",
+    "Six soldiers defend the motor pool. Find the remote bomb and blow up the tank.",
+    "Seven guards patrol the camp. Free the hostage and lead him to the helicopter.",
+    "Eight soldiers hold the radio station. Steal the documents and escape by air.",
+    "The fuel dump is heavily guarded. Plant the bomb on the tank, then get out.",
+    "Eight guards protect the ammunition room. Blow it up and reach the helicopter.",
+    "The enemy's last stronghold: ten soldiers and a tank. Destroy it and escape.",
+]
+
+# Per mission: spawn (x, z, yaw), walls (x, z, width, depth), enemies (x, z),
+# task objects: kind, x, z. Tasks shown only later start inactive.
+MISSIONS = [
+    dict(spawn=(0, -30, 0), walls=[(-6, -12, 8, 1), (8, -5, 1, 10)],
+         enemies=[(-8, -8), (6, -10), (0, 2)], tasks=[("smg", 0, 10, False)]),
+    dict(spawn=(-30, -20, 45), walls=[(-15, -5, 1, 14), (-5, 5, 12, 1)],
+         enemies=[(-20, -8), (-10, 0), (-2, -6), (-12, 10)],
+         tasks=[("docs", -4, 12, False)]),
+    dict(spawn=(25, -30, -30), walls=[(15, -15, 10, 1), (5, -5, 1, 12), (18, 0, 6, 6)],
+         enemies=[(20, -18), (10, -10), (2, -14), (12, 5), (24, 6)],
+         tasks=[("hostage", 8, 12, False)]),
+    dict(spawn=(0, 30, 180), walls=[(-8, 15, 1, 10), (8, 15, 1, 10), (0, 2, 10, 1)],
+         enemies=[(-5, 18), (5, 18), (-3, 6), (4, 8)],
+         tasks=[("rpg", -12, 20, True), ("tank", 0, -8, False)]),
+    dict(spawn=(-35, 0, 90), walls=[(-20, 6, 1, 10), (-20, -6, 1, 10), (-6, 0, 6, 6)],
+         enemies=[(-26, 4), (-24, -5), (-14, 8), (-12, -8), (-2, 6), (-2, -6)],
+         tasks=[("bomb", -28, 12, True), ("tank", 6, 0, False)]),
+    dict(spawn=(35, 20, -120), walls=[(22, 12, 12, 1), (12, 4, 1, 12), (20, -4, 6, 1)],
+         enemies=[(26, 14), (20, 6), (14, 14), (16, -2), (8, 8), (28, 0), (10, -8)],
+         tasks=[("hostage", 24, -8, True), ("heli", 40, -10, False)]),
+    dict(spawn=(0, -40, 0), walls=[(-10, -25, 14, 1), (10, -20, 14, 1), (0, -8, 1, 10)],
+         enemies=[(-12, -30), (12, -26), (-6, -18), (6, -14), (-10, -6), (10, -4),
+                  (-4, 4), (4, 6)],
+         tasks=[("docs", -14, -12, True), ("heli", 0, 16, False)]),
+    dict(spawn=(-40, -40, 45), walls=[(-28, -28, 1, 12), (-20, -20, 12, 1), (-10, -12, 6, 6)],
+         enemies=[(-32, -30), (-26, -34), (-22, -26), (-16, -24), (-14, -16), (-6, -18),
+                  (-18, -10), (-4, -6)],
+         tasks=[("bomb", -34, -22, True), ("heli", 0, 4, False)]),
+    dict(spawn=(40, 40, -135), walls=[(28, 28, 12, 1), (20, 20, 1, 12), (12, 12, 6, 6)],
+         enemies=[(34, 32), (30, 24), (24, 30), (22, 16), (16, 24), (10, 18), (18, 8),
+                  (6, 6)],
+         tasks=[("ammo", 4, 14, True), ("heli", -6, -6, False)]),
+    dict(spawn=(0, 45, 180), walls=[(-10, 32, 1, 14), (10, 32, 1, 14), (0, 20, 16, 1),
+                                    (-12, 8, 6, 6), (12, 8, 6, 6)],
+         enemies=[(-6, 36), (6, 36), (-4, 28), (4, 26), (-14, 20), (14, 20), (-6, 12),
+                  (6, 12), (-2, 2), (2, 0)],
+         tasks=[("tank", 0, 6, True), ("heli", 0, -14, False)]),
+]
+
+# kind: (name, size, colour, reached by the player, health)
+TASK_KINDS = {
+    "smg": ("SmgGun", (0.8, 0.8, 0.8), "#e6cc1a", True, 0),
+    "docs": ("SecretDocs", (0.8, 0.3, 0.6), "#f2f2e6", True, 0),
+    "hostage": ("Hostage", (0.7, 1.8, 0.5), "#3380e6", True, 0),
+    "rpg": ("Rpg", (1.2, 0.4, 0.4), "#e6cc1a", True, 0),
+    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), "#cc3333", True, 0),
+    "tank": ("ArmyTank", (3.5, 2.2, 6), "#4d5a33", False, 300),
+    "ammo": ("AmmunitionRoom", (5, 3, 5), "#6b5a3d", False, 400),
+}
+
+ENEMY_COLOUR = "#b32619"
+WALL_COLOUR = "#8c8273"
+
+
+def box(name, position, size, tint, solid=True, trigger=False, id=None, active=True,
+        components=()):
+    parts = [component("MeshRenderer", shape="box", size=list(size), color=colour(tint))]
+    if solid or trigger:
+        parts.append(component("BoxCollider", size=list(size), isTrigger=trigger))
+    return Obj(name, id=id, active=active, position=list(position),
+               components=parts + list(components))
+
+
+def soldier(index, weapon):
+    name, damage, reach, interval, tint = weapon
+    return Obj(f"Soldier{index}", id=f"figure{index}", tag="Player", position=[0, 0.9, -5],
+               components=[
+                   component("MeshRenderer", shape="box", size=[0.7, 1.8, 0.5], color=colour(tint)),
+                   component("BoxCollider", size=[0.7, 1.8, 0.5]),
+                   component("Rigidbody", isKinematic=True),
+                   component("AudioSource", playOnAwake=False),
+                   component("PlayerWeapon", aim=f"view{index}", damage=damage, range=reach,
+                             fireInterval=interval,
+                             shotSource=ref(f"figure{index}", "AudioSource"),
+                             hitMarker="hit_marker"),
+                   component("SoldierMovement"),
+               ],
+               children=[Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
+                             components=[component("Camera", depth=1)])])
+
+
+def enemy(level, index, x, z):
+    id = f"enemy{level}_{index}"
+    return box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), ENEMY_COLOUR, id=id, components=[
+        component("Rigidbody", isKinematic=True),
+        component("AudioSource", playOnAwake=False),
+        component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"))])
+
+
+def task_object(level, kind, x, z, shown):
+    name, size, tint, reached, health = TASK_KINDS[kind]
+    parts = [component("MissionTask", completeOnReach=reached, health=health,
+                       hideWhenDone=kind != "hostage")]
+    if kind == "hostage":
+        parts = [component("Rigidbody", isKinematic=True)] + parts + [component("Hostage")]
+    obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
+              active=shown, components=parts)
+    obj.id = f"{kind}{level}"
+    return obj
+
+
+def helicopter(level, x, z):
+    return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 1, z], components=[
+        component("MeshRenderer", shape="box", size=[3, 2, 6], color=colour("#4d664d")),
+        component("BoxCollider", size=[4, 3, 7], isTrigger=True),
+        component("AudioSource", playOnAwake=False, loop=True, clip="audio/commando_rotor.json"),
+        component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
+                  PointArrow=f"arrow{level}"),
+    ], children=[
+        Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 1.2, 0], components=[
+            component("MeshRenderer", shape="box", size=[8, 0.05, 0.4], color=colour("#1a1a1a")),
+            component("RotateAround", enabled=False, Speed=720)]),
+        Obj("SmallRotor", id=f"rotor_s{level}", position=[0.2, 0.5, -3], components=[
+            component("MeshRenderer", shape="box", size=[0.1, 1.5, 0.2], color=colour("#1a1a1a")),
+            component("RotateAround", enabled=False, Speed=900)]),
+    ])
+
+
+def mission_content(level, mission):
+    block = Obj(f"Mission{level}", id=f"content{level}", active=False)
+    for i, (x, z, width, depth) in enumerate(mission["walls"], 1):
+        block.add(box(f"Wall{i}", (x, 1.5, z), (width, 3, depth), WALL_COLOUR))
+    for i, (x, z) in enumerate(mission["enemies"], 1):
+        block.add(enemy(level, i, x, z))
+    for kind, x, z, shown in mission["tasks"]:
+        if kind == "heli":
+            block.add(helicopter(level, x, z))
+            sx, _, sz = mission["spawn"][0], 0, mission["spawn"][1]
+            block.add(box("HeliArrow", ((x + sx) / 2, 3, (z + sz) / 2), (0.3, 0.3, 1.5), "#00ff00",
+                          solid=False, id=f"arrow{level}"))
+        else:
+            block.add(task_object(level, kind, x, z, shown))
+    return block
+
+
+def task_refs():
+    """EnemyCounter.Tasks: the object each mission shows when its enemies are down
+    (one task) or after its first task (two tasks)."""
+    refs = []
+    for level, mission in enumerate(MISSIONS, 1):
+        kind = mission["tasks"][-1][0]
+        refs.append(f"{kind}{level}")
+    return refs
+
+
+def spawns():
+    root = Obj("Spawns")
+    for level, mission in enumerate(MISSIONS, 1):
+        x, z, yaw = mission["spawn"]
+        root.add(Obj(f"Spawn{level}", id=f"spawn{level}", position=[x, 0.9, z], rotation=[0, yaw, 0]))
+    return root
+
+
+def hud_controls():
+    """The in-play HUD: counters at the top (below the banner strip), health at the
+    bottom left, the weapon, grenade and health-box controls at the bottom right."""
+    controls = "controls"
+    return panel("GamePlay", id="gameplay_panel", tint=colour("#000000", 0), children=[
+        label("KillsTitle", "ENEMIES", (30, -60), (200, 26), 18, "top-left"),
+        label("Kills", "", (30, -88), (200, 40), 30, "top-left", id="kills_text"),
+        label("ScoreTitle", "COINS", (30, -130), (200, 26), 18, "top-left"),
+        Obj("Score", id="score_text", components=[
+            rect((30, -158), (200, 40), "top-left"),
+            component("Text", text="0", fontSize=28, color=colour("#ffd633")),
+            component("scoretext", ScoreText=ref("score_text", "Text"))]),
+        button("Pause", "II", [click("hud", "GamePlayUIController", "PauseBtnClick")],
+               (-30, -70), (70, 70), "top-right"),
+        panel("TimerPanel", id="timer_panel", active=False, position=(0, -70), size=(160, 50),
+              anchor="top", children=[label("Text", "", size=(160, 50), font=30, id="timer_text")]),
+        panel("Note", id="note_panel", active=False, position=(0, -130), size=(900, 60),
+              anchor="top", children=[Obj("Text", id="note_text", components=[
+                  rect(size=(880, 60)), component("Text", text="", fontSize=22, color=colour("#ffffff")),
+                  component("Animator", controller="animators/commando_notification.json")])]),
+        label("Crosshair", "+", size=(60, 60), font=40),
+        label("HitMarker", "X", size=(60, 60), font=40, id="hit_marker", active=False,
+              colour_=colour("#ff3333")),
+        label("HealthTitle", "HEALTH", (30, 110), (200, 26), 18, "bottom-left"),
+        panel("HealthBack", position=(30, 70), size=(260, 30), anchor="bottom-left",
+              tint=colour("#000000", 0.6), children=[
+                  Obj("Bar", id="health_bar", components=[
+                      rect(size=(260, 30)), component("Image", color=colour("#33cc4d"))])]),
+        label("Health", "100", (300, 70), (80, 30), 24, "bottom-left", id="health_text"),
+        button("Fire", "FIRE", [click(controls, "WeaponSwitch", "FireWeapon")],
+               (-30, 30), (150, 110), "bottom-right", font=26),
+        button("Grenade", "GRENADE", [click(controls, "GrenadeThrower", "ThrowGrenade")],
+               (-200, 30), (150, 50), "bottom-right", font=18),
+        label("Grenades", "0", (-200, 85), (150, 30), 22, "bottom-right", id="grenade_count"),
+        button("HealthBox", "MEDKIT", [click("player_health", "PlayerHealth", "UseHealthBox")],
+               (-370, 30), (150, 50), "bottom-right", font=18),
+        label("HealthBoxes", "0", (-370, 85), (150, 30), 22, "bottom-right", id="health_box_count"),
+        button("Switch", "SWITCH", [click(controls, "WeaponSwitch", "NextWeapon")],
+               (-30, 150), (150, 50), "bottom-right", font=18),
+        label("Weapon", "", (-30, 205), (260, 30), 20, "bottom-right", id="weapon_name"),
+    ])
+
+
+def outcome_button(name, text, op, position, id=None, active=True):
+    return button(name, text, [click("hud", "GamePlayUIController", op)], position, id=id,
+                  active=active)
+
+
+def loading_panel(name, id, scene_name):
+    return panel(name, id=id, active=False, tint=colour("#000000"), children=[
+        label("LoadingText", "LOADING...", (0, 40), (400, 40), 28, id=f"{id}_text"),
+        Obj("Fill", id=f"{id}_fill", components=[
+            rect((0, -40), (600, 20)), component("Image", color=colour("#e6cc33"))]),
+    ]).comp("LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
+            fill=ref(f"{id}_fill", "Image"))
+
+
+def canvas():
+    return Obj("Canvas", components=[stretch()], children=[
+        Obj("LevelContainer", id="level_container", active=False,
+            components=[component("UiRect", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0])],
+            children=[hud_controls()]),
+        panel("Objective", id="objective_panel", active=False, children=[
+            label("Title", "MISSION BRIEFING", (0, 160), (500, 50), 36),
+            label("Text", "", (0, 40), (900, 120), 26, id="objective_text"),
+            outcome_button("Ok", "START", "ObjectstartBtnClikck", (0, -140), id="ok_button",
+                           active=False),
+        ]),
+        panel("Pause", id="pause_panel", active=False, children=[
+            label("Title", "PAUSED", (0, 180), (400, 50), 40),
+            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 60)),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -20)),
+            outcome_button("Home", "HOME", "HomeBtClick", (0, -100)),
+        ]),
+        panel("LevelUp", id="levelup_panel", active=False, children=[
+            label("Text", "MISSION COMPLETE", (0, 120), (600, 60), 44, id="levelup_text"),
+            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -20), id="next_button",
+                           active=False),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-260, -120),
+                           id="replay_up_button", active=False),
+            outcome_button("Home", "HOME", "HomeBtClick", (260, -120), id="home_up_button",
+                           active=False),
+        ]),
+        panel("LevelFail", id="levelfail_panel", active=False, children=[
+            label("Text", "MISSION FAILED", (0, 120), (600, 60), 44, id="levelfail_text"),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-160, -60)),
+            outcome_button("Home", "HOME", "HomeBtClick", (160, -60)),
+        ]),
+        loading_panel("LoadingBack", "loading_back", "commando_menu"),
+        loading_panel("LoadingCurrent", "loading_current", "commando_mission"),
+    ])
+
+
+def objects():
+    figures = [f"figure{i}" for i in range(len(WEAPONS))]
+    return [
+        Obj("Main Camera", position=[0, 12, -20], rotation=[30, 0, 0],
+            components=[component("Camera")]),
+        Obj("Ground", components=[
+            component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
+            component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
+        Obj("Coins", components=[component("StoreController")]),
+        Obj("Counter", components=[component("EnemyCounter",
+                                             TotalEnemiesText=ref("kills_text", "Text"),
+                                             Tasks=task_refs())]),
+        Obj("Soldiers", children=[soldier(i, w) for i, w in enumerate(WEAPONS)]
+            + [Obj("NoFigure", id="no_figure", active=False)]),
+        spawns(),
+        Obj("Content", children=[mission_content(level, m) for level, m in enumerate(MISSIONS, 1)]),
+        Obj("Setup", components=[component(
+            "playerPositionHoldar", Players=figures + ["no_figure"],
+            PlayerPositions=[f"spawn{i}" for i in range(1, 11)],
+            LevelScontent=[f"content{i}" for i in range(1, 11)], ActiveTruck="figure0")]),
+        Obj("Navigation", components=[component("MissionNavigation")]),
+        Obj("PlayerHealth", id="player_health", components=[
+            component("AudioSource", playOnAwake=False),
+            component("PlayerHealth", healthText=ref("health_text", "Text"),
+                      healthBar=ref("health_bar", "Image"),
+                      healthBoxText=ref("health_box_count", "Text"),
+                      healSource=ref("player_health", "AudioSource"))]),
+        Obj("Controls", id="controls", components=[
+            component("AudioSource", playOnAwake=False),
+            component("GrenadeThrower", countText=ref("grenade_count", "Text"),
+                      source=ref("controls", "AudioSource"), blast="blast"),
+            component("WeaponSwitch", weaponNames=[w[0] for w in WEAPONS],
+                      weaponText=ref("weapon_name", "Text"))]),
+        Obj("Blast", id="blast", active=False, components=[
+            component("MeshRenderer", shape="sphere", size=[8, 8, 8],
+                      color=colour("#ff8c1a", 0.6))]),
+        Obj("HUD", id="hud", components=[component(
+            "GamePlayUIController", LoadingPanelBack="loading_back",
+            LoadingPanelCurrent="loading_current", PausePanel="pause_panel",
+            GamePlayPanel="gameplay_panel", levelUpPanel="levelup_panel",
+            levelFailedPanel="levelfail_panel",
+            LevelUpButtons=["next_button", "replay_up_button", "home_up_button"],
+            LevelObjectPanel="objective_panel",
+            LevelObejctiveText=ref("objective_text", "Text"), LevelContainer="level_container",
+            LevelUpText=ref("levelup_text", "Text"), LevelFailText=ref("levelfail_text", "Text"))]),
+        Obj("Notifications", components=[component(
+            "GamePlayNotificationController", notificationPanel="note_panel",
+            _notificationText=ref("note_text", "Text"))]),
+        Obj("Clock", components=[component("Timer", _TimerLabel=ref("timer_text", "Text"),
+                                           TimerPanel="timer_panel")]),
+        Obj("Writer", id="writer", components=[component(
+            "TypeWritter", MyText=BRIEFINGS[0], _TextLabel=ref("objective_text", "Text"),
+            OkButon="ok_button")]),
+        Obj("Briefing", components=[component("MissionBriefing", briefings=BRIEFINGS,
+                                              writer=ref("writer", "TypeWritter"))]),
+        Obj("RuntimeMessages", components=[component("RuntimeNotification")]),
+        canvas(),
+    ]
+
+
+def build():
+    return {"scenes/commando_mission.json": scene("commando_mission", objects())}

@@ -1,0 +1,124 @@
+"""The level scene's canvas: clock, driving buttons, dashboard and the level panels."""
+
+from lib import Obj, binding, colour
+
+WHITE = colour("#ffffff")
+BUTTON = colour("#2659b3")
+
+
+def rect(position, size):
+    return {"type": "UiRect", "position": list(position), "size": list(size)}
+
+
+def label(name, position, size, text, font_size=20, id=None, active=True):
+    return Obj(name, id=id, active=active, components=[
+        rect(position, size), {"type": "Text", "text": text, "fontSize": font_size, "color": WHITE}])
+
+
+def button(name, position, size, text, on_click, id=None, tint=BUTTON, extra=(), active=True):
+    node = Obj(name, id=id, active=active, components=[
+        rect(position, size), {"type": "Image", "color": tint},
+        {"type": "Button", "onClick": list(on_click)}, *extra])
+    node.add(label("Label", (0, 0), size, text))
+    return node
+
+
+def panel(name, id, title, children):
+    node = Obj(name, id=id, active=False, components=[
+        rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}])
+    node.add(label("Title", (0, 150), (400, 50), title, 32))
+    for child in children:
+        node.add(child)
+    return node
+
+
+def game_op(op):
+    return binding("manager", "GameManager", op)
+
+
+def menu_button(id, y):
+    """MENU: the ad moment, time running again, then the main menu (build index 1)."""
+    return button("MenuButton", (0, y), (200, 50), "MENU", [
+        game_op("backToMain"), game_op("resumeGame"),
+        binding("manager", "loadNextScene", "BackBtnClick")], id=id)
+
+
+def restart_button(id, y):
+    return button("RestartButton", (0, y), (200, 50), "RESTART", [game_op("restartGame")], id=id)
+
+
+def vehicle_canvas():
+    canvas = Obj("VehicleCanvas", id="vehicle_canvas", tag="vehicleCanvas",
+                 components=[rect((0, -260), (1280, 200))])
+    outline = {"type": "Outline", "color": colour("#ffff00")}
+    for id, name, x, text, op in (("mode_buttons", "UseButtons", -540, "BUTTONS", "useBTNnow"),
+                                  ("mode_steering", "UseSteering", -390, "WHEEL", "useStreeingNow"),
+                                  ("mode_tilt", "UseTilt", -240, "TILT", "useTiltNow")):
+        canvas.add(button(name, (x, 60), (140, 40), text,
+                          [binding("setup", "TruckSwitchManager", op)], id=id, extra=[outline]))
+    lever = canvas.add(Obj("GearLever", id="gear_lever", components=[
+        rect((540, 0), (60, 160)),
+        {"type": "Scrollbar", "size": 0.5, "onValueChanged": [
+            binding("gear_lever", "DashboardButton", "shiftGear")]},
+        {"type": "gearManager", "uiDashboard": {"ref": "gear_lever", "component": "DashboardButton"},
+         "gearSlider": {"ref": "gear_lever", "component": "Scrollbar"},
+         "imagee": [{"ref": "gear_up", "component": "Image"},
+                    {"ref": "gear_down", "component": "Image"}]},
+        {"type": "DashboardButton"}]))
+    lever.add(Obj("GearUp", id="gear_up", components=[
+        rect((0, 50), (50, 50)), {"type": "Image", "color": colour("#00ff00")}]))
+    lever.add(Obj("GearDown", id="gear_down", components=[
+        rect((0, -50), (50, 50)), {"type": "Image", "color": colour("#ff0000")}]))
+    canvas.add(button("GearUpButton", (440, 40), (60, 40), "D",
+                      [binding("gear_lever", "gearManager", "gearUp")], id="gear_up_button"))
+    canvas.add(button("GearDownButton", (440, -20), (60, 40), "R",
+                      [binding("gear_lever", "gearManager", "gearDown")], id="gear_down_button"))
+    return canvas
+
+
+def canvas():
+    root = Obj("Canvas", id="canvas", components=[rect((0, 0), (1280, 720))])
+    root.add(label("TimeLabel", (0, 320), (240, 40), "00:00:00", 26, id="time_label"))
+    root.add(button("PauseButton", (560, 320), (120, 50), "PAUSE", [game_op("pauseGame")],
+                    id="pause_button"))
+    root.add(button("reset", (560, 250), (120, 50), "RESET",
+                    [binding("relay", "checkPointgeter", "resetMe")], id="reset_button"))
+    root.add(button("SirenButton", (560, 180), (120, 50), "SIREN",
+                    [binding("siren", "sirenManager", "sirenPress")], id="siren_button"))
+    root.add(button("GateButton", (560, 110), (120, 50), "DOORS",
+                    [binding("door_relay", "busFinderIncomplete", "pressMe")], id="gate_button",
+                    active=False))
+    root.add(label("Warning", (0, 200), (420, 40), "Attach the trailer first", 22, id="warning",
+                   active=False))
+    count = root.add(Obj("CountPanel", id="count_panel", active=False, components=[
+        rect((0, 120), (160, 100)), {"type": "Image", "color": colour((0, 0, 0), 0.5)}]))
+    count.add(label("CountText", (0, 0), (160, 100), "3", 60, id="count_text"))
+    root.add(vehicle_canvas())
+    skip = root.add(button("SkipButton", (540, -40), (160, 50), "SKIP",
+                           [binding("skip", "skip", "skipMe")], id="skip_button",
+                           tint=colour((0.2, 0.2, 0.2), 0.8)))
+    skip.components.insert(1, {"type": "Animator", "controller": "animators/skip_button.json"})
+    objective = root.add(Obj("ObjectivePanel", id="objective_panel", active=False, components=[
+        rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}]))
+    objective.add(label("Title", (0, 150), (400, 50), "OBJECTIVE", 32))
+    text = objective.add(label("ObjectiveText", (0, 40), (800, 120), "", 24, id="objective_text"))
+    text.comp("TypeWritter", _TextLabel={"ref": "objective_text", "component": "Text"},
+              scriptable="data/levelAlmanac.json", OkButon="ready_button")
+    objective.add(button("ReadyButton", (0, -150), (200, 50), "OK", [game_op("readForGame")],
+                         id="ready_button", active=False))
+    root.add(panel("PausePanel", "pause_panel", "PAUSED", [
+        button("ResumeButton", (0, 40), (200, 50), "RESUME", [game_op("resumeGame")],
+               id="resume_button"),
+        restart_button("pause_restart_button", -30), menu_button("pause_menu_button", -100)]))
+    root.add(panel("TimesUpPanel", "times_up_panel", "TIME IS OVER", [
+        restart_button("times_up_restart_button", -30), menu_button("times_up_menu_button", -100)]))
+    root.add(panel("FailedPanel", "failed_panel", "LEVEL FAILED", [
+        restart_button("failed_restart_button", -30), menu_button("failed_menu_button", -100)]))
+    root.add(panel("CompletePanel", "complete_panel", "LEVEL COMPLETE", [
+        label("CashLabel", (0, 80), (300, 40), "0", 26, id="cash_label"),
+        button("NextButton", (0, 0), (200, 50), "NEXT", [game_op("nextLevel")], id="next_button"),
+        label("Congo", (0, 0), (400, 50), "ALL LEVELS DONE!", 28, id="congo", active=False),
+        restart_button("complete_restart_button", -70), menu_button("complete_menu_button", -140)]))
+    root.add(Obj("BlockOut", id="block_out", active=False, components=[
+        rect((0, 0), (1280, 720)), {"type": "Image", "color": colour("#000000")}]))
+    return root

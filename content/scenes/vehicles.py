@@ -1,0 +1,224 @@
+"""The six player vehicles: one prefab each, used by the level scene and the shop preview.
+
+Every vehicle carries the whole kit a level may ask for, in this child order:
+  0 Body (child 0: Seats, seat i carries a pleaseSit trigger), 1 Joint_01 (coupling point),
+  2 TrailerPoint (towing pose), 3 Lights (siren), 4 Bed (child 1: Patients, one figure per
+  pick-up place), 5 ActionCamera, 6 Cargo (one load per level index), 7 Wheels,
+  8 FrontDoor, 9 BackDoor (door animators), 10 BusPath (boarding and leaving waypoints)."""
+
+from lib import Obj, colour, prefab
+from props import (box, controller, key, look_rotation, shape, state, track, transition, trigger,
+                   with_clip)
+
+LEVEL_COUNT = 10
+# Level indexes whose vehicle carries a load that must not fall.
+CARGO_LEVELS = (6,)
+SEAT_COUNT = 4
+PATIENT_COUNT = 3
+
+
+class Spec:
+    """Size and physics of one vehicle; every number the shop shows comes from here."""
+
+    def __init__(self, name, tint, length, width, height, mass, motor, top_speed, brake, steer,
+                 wheel_radius=0.5):
+        self.name = name
+        self.tint = tint
+        self.length = length
+        self.width = width
+        self.height = height
+        self.mass = mass
+        self.motor = motor
+        self.top_speed = top_speed
+        self.brake = brake
+        self.steer = steer
+        self.wheel_radius = wheel_radius
+
+    @property
+    def file(self):
+        return f"prefabs/vehicles/{self.name}.json"
+
+    @property
+    def rear(self):
+        return -self.length / 2
+
+    @property
+    def door_z(self):
+        return self.length / 2 - 1.6
+
+
+SPECS = [
+    Spec("Hauler", "#d9541c", 6.0, 2.4, 1.3, 1500, 9000, 90, 8000, 35),
+    Spec("Roadster", "#2f6fd6", 5.4, 2.2, 1.1, 1150, 8000, 115, 7000, 38),
+    Spec("Titan", "#5b6b2a", 7.0, 2.6, 1.5, 2600, 15500, 75, 14000, 31),
+    Spec("Ambulance", "#f2f2f2", 6.0, 2.4, 1.6, 1600, 9800, 100, 9000, 36),
+    Spec("CityBus", "#f2b705", 8.4, 2.6, 1.8, 3000, 17000, 72, 15000, 34),
+    Spec("Monarch", "#7a1f3d", 6.4, 2.5, 1.4, 2000, 14000, 105, 11000, 35),
+]
+
+
+def ratings(spec):
+    """Shop bars in 0..1: top speed, power (force per mass) and handling (steering and brakes)."""
+    speed = spec.top_speed / 120
+    power = (spec.motor / spec.mass) / 8
+    handling = (spec.steer / 40 + min(1.0, spec.brake / spec.mass / 6)) / 2
+    return {name: round(min(1.0, value), 2)
+            for name, value in (("speed", speed), ("power", power), ("handling", handling))}
+
+
+def _wheels(spec):
+    axle = spec.length / 2 - 1.0
+    x = spec.width / 2 - 0.1
+    y = spec.wheel_radius + 0.05
+    wheels, models = [], []
+    for label, z, front in (("FL", axle, True), ("FR", axle, True), ("RL", -axle, False),
+                            ("RR", -axle, False)):
+        side = -x if label.endswith("L") else x
+        model_id = f"wheel_{label.lower()}"
+        models.append(Obj(f"Wheel{label}", id=model_id, children=[
+            shape("cylinder", "Tyre", (0, 0, 0), (spec.wheel_radius * 2, 0.4, spec.wheel_radius * 2),
+                  "#1c1c1c", rotation=(0, 0, 90))]))
+        wheels.append({"position": [side, y, z], "radius": spec.wheel_radius, "steer": front,
+                       "drive": not front, "handbrake": not front, "model": model_id})
+    return wheels, models
+
+
+def _body(spec):
+    body_y = 0.6 + spec.height / 2
+    body = Obj("Body")
+    seats = body.add(Obj("Seats"))
+    for i in range(SEAT_COUNT):
+        seat = trigger(f"Seat{i}", (-0.7, 0.5, spec.door_z - 1.6 - 1.5 * i), (0.5, 2.5, 0.5))
+        seat.comp("pleaseSit")
+        seats.add(seat)
+    body.add(box("Shell", (0, body_y, 0), (spec.width, spec.height, spec.length), spec.tint))
+    body.add(box("Cabin", (0, 0.6 + spec.height + 0.35, spec.length / 2 - 1.0),
+                 (spec.width - 0.2, 0.7, 1.6), "#dfe6ee"))
+    body.add(box("Windscreen", (0, 0.6 + spec.height * 0.7, spec.length / 2 + 0.01),
+                 (spec.width - 0.4, spec.height * 0.45, 0.05), "#20303c"))
+    body.add(box("Bumper", (0, 0.55, spec.rear - 0.05), (spec.width, 0.3, 0.1), "#333333"))
+    return body
+
+
+def _bed():
+    bed = Obj("Bed", id="bed", active=False, position=(0, 0, -1.2))
+    bed.add(box("Stretcher", (0, 1.1, 0), (0.7, 0.15, 2.0), "#c8c8c8"))
+    patients = bed.add(Obj("Patients").comp("activePatients"))
+    for i in range(PATIENT_COUNT):
+        patients.add(box(f"Patient{i}", (0, 1.35, -0.1), (0.45, 0.3, 1.7),
+                         ("#3d7dd8", "#d83d6a", "#4caf50")[i], active=False))
+    return bed
+
+
+def _cargo(spec):
+    cargo = Obj("Cargo", components=[{"type": "cargoManager"}])
+    for level in range(LEVEL_COUNT):
+        load = Obj(f"Load{level}", active=False)
+        if level in CARGO_LEVELS:
+            crate_y = 0.6 + spec.height + 0.6
+            load.add(Obj("Crate", tag="cargo", position=(0, crate_y, -spec.length / 4)).comp(
+                "BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
+                "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
+        cargo.add(load)
+    return cargo
+
+
+def _door(name, z, spec):
+    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5))
+    hinge.comp("Animator", controller="animators/vehicle_door.json")
+    hinge.add(box("Panel", (0, 0.6 + spec.height / 2, -0.5), (0.06, spec.height - 0.1, 1.0),
+                  "#2b3b48"))
+    return hinge
+
+
+def _bus_path(spec):
+    """Boarding and leaving waypoints on the door side; each carries the trigger of its index."""
+    path = Obj("BusPath")
+    outside, inside = spec.width / 2 + 0.8, spec.width / 2 - 0.7
+    z = spec.door_z
+    board = [(f"Board{i}", (x, 0, z)) for i, x in enumerate((outside, inside))]
+    for i, (name, position) in enumerate(board):
+        path.add(trigger(name, position, (1.0, 3, 1.0), id=name.lower()).comp(
+            "indexChanger", index=i, myTag="pick"))
+    leave_x = (inside, outside, outside + 2.5, outside + 7)
+    for i, x in enumerate(leave_x):
+        point = trigger(f"Leave{i}", (x, 0, z), (1.0, 3, 1.0), id=f"leave{i}")
+        if i < 2:
+            point.comp("dropIndexChanger", index=i, myTag="drop")
+        elif i == 2:
+            point.comp("indexChanger", index=i, myTag="drop", thisIsDroper=True)
+        else:
+            point.comp("destroyMan", myTag="change")
+        path.add(point)
+    return path, [f"board{i}" for i in range(2)], [f"leave{i}" for i in range(len(leave_x))]
+
+
+def vehicle(spec):
+    wheels, wheel_models = _wheels(spec)
+    bus_path, board_ids, leave_ids = _bus_path(spec)
+    action_position = (spec.width / 2 + 5, 3.5, spec.length / 2 + 4)
+    root = Obj(spec.name, tag="Player", components=[
+        {"type": "Rigidbody", "mass": spec.mass, "angularDrag": 0.5},
+        {"type": "BoxCollider", "size": [spec.width, spec.height, spec.length],
+         "center": [0, 0.6 + spec.height / 2, 0]},
+        {"type": "VehicleController", "wheels": wheels, "maxMotorForce": spec.motor,
+         "maxBrakeForce": spec.brake, "maxSteerAngle": spec.steer, "maxSpeed": spec.top_speed,
+         },
+        {"type": "myWayPoints", "allWayPoints": board_ids, "dropWayPoints": leave_ids},
+    ], children=[
+        _body(spec),
+        Obj("Joint_01", tag="Joint_01", position=(0, 1.0, spec.rear - 0.2)).comp(
+            "BoxCollider", size=[0.4, 0.4, 0.4]),
+        Obj("TrailerPoint", position=(0, 0, spec.rear - 4.4)),
+        box("Lights", (0, 0.6 + spec.height + 0.8, spec.length / 2 - 1.0), (1.6, 0.2, 0.3),
+            "#ff2020", id="lights", active=False),
+        _bed(),
+        Obj("ActionCamera", id="action_camera", active=False, position=action_position,
+            rotation=look_rotation(action_position, (0, 1, 0))).comp(
+            "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
+        _cargo(spec),
+        Obj("Wheels", children=wheel_models),
+        _door("FrontDoor", spec.door_z, spec),
+        _door("BackDoor", spec.door_z - 3.2, spec),
+        bus_path,
+        Obj("Engine", id="engine", components=[with_clip(
+            {"type": "AudioSource", "loop": True, "playOnAwake": True, "volume": 0.5}, "clip",
+            "engine_loop")]),
+    ])
+    return root
+
+
+def door_controller():
+    swing = 95
+
+    def turn(start, end):
+        return [track("", "rotation", [key(0, (0, start, 0)), key(0.6, (0, end, 0))])]
+
+    return controller("shut", [
+        state("shut", 1, loop=True),
+        state("opening", 0.6, turn(0, swing)),
+        state("closing", 0.6, turn(swing, 0)),
+    ], parameters=["open", "close"], transitions=[
+        transition("shut", "opening", "open"),
+        transition("closing", "opening", "open"),
+        transition("opening", "closing", "close"),
+    ])
+
+
+def action_camera_controller():
+    """A slow half orbit around the vehicle while a pick-up or a stop holds it."""
+    points = [(8, 3.5, 7), (10, 4, 0), (8, 4.5, -7), (0, 5, -10)]
+    keys_position = [key(i * 2.0, p) for i, p in enumerate(points)]
+    keys_rotation = [key(i * 2.0, look_rotation(p, (0, 1, 0))) for i, p in enumerate(points)]
+    return controller("orbit", [
+        state("orbit", 6, [track("", "position", keys_position),
+                           track("", "rotation", keys_rotation)]),
+    ])
+
+
+def build():
+    files = {spec.file: prefab(vehicle(spec)) for spec in SPECS}
+    files["animators/vehicle_door.json"] = door_controller()
+    files["animators/action_camera.json"] = action_camera_controller()
+    return files
+

@@ -1,0 +1,22 @@
+// Pieces shared by the mission's weapons, grenades and enemies.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace hs::game {
+
+// Plays `clip` once on `source`; nothing when either is missing.
+void playSound(const Ref<AudioSource>& source, const Ref<AudioClip>& clip);
+
+// The player figure in play: the active object tagged "Player", or nullptr.
+GameObject* activeSoldier(Engine& engine);
+
+// Whether the fight is on: the briefing has been acknowledged and the mission
+// has no outcome yet. True without a mission screen in the scene.
+bool missionInPlay();
+
+// Damages what `target` belongs to when it takes damage (an enemy, or a task
+// object that can be destroyed); false when it does not.
+bool damageTarget(GameObject& target, float amount);
+
+}  // namespace hs::game

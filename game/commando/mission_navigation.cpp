@@ -1,0 +1,52 @@
+#include "game/commando/mission_navigation.h"
+
+#include <algorithm>
+
+namespace hs::game {
+
+namespace {
+constexpr float kRerouteSeconds = 1;
+// A route corner counts as reached this close (metres, on the ground plane).
+constexpr float kArriveDistance = 0.4f;
+
+Vec3 flat(Vec3 v) {
+  return {v.x, 0, v.z};
+}
+}  // namespace
+
+void MissionNavigation::reflect(TypeBuilder<MissionNavigation>& t) {
+  t.staticField("instance", &MissionNavigation::instance);
+}
+
+void MissionNavigation::awake() {
+  instance = this;
+}
+
+void MissionNavigation::start() {
+  mesh_ = NavMesh::build(staticColliderGeometry(engine()));
+}
+
+std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {
+  return mesh_ ? mesh_->findPath(from, to) : std::vector<Vec3>{};
+}
+
+std::vector<Vec3> routeBetween(Vec3 from, Vec3 to) {
+  if (const auto* navigation = MissionNavigation::instance.get(); navigation && navigation->built())
+    if (auto route = navigation->path(from, to); !route.empty()) return route;
+  return {to};
+}
+
+void RouteWalker::walk(Transform& walker, Vec3 goal, float speed, float dt) {
+  if ((rerouteIn_ -= dt) <= 0 || route_.empty()) {
+    rerouteIn_ = kRerouteSeconds;
+    route_ = routeBetween(walker.position(), goal);
+  }
+  while (!route_.empty() && flat(route_.front() - walker.position()).length() < kArriveDistance)
+    route_.erase(route_.begin());
+  if (route_.empty()) return;
+  Vec3 step = flat(route_.front() - walker.position());
+  float length = step.length();
+  walker.translate(step / length * std::min(length, speed * dt), Space::World);
+}
+
+}  // namespace hs::game

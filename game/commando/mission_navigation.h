@@ -1,0 +1,49 @@
+// The mission's walkable area: a navigation mesh built once at start from the
+// scene's static colliders (ground, walls, buildings of the mission in play),
+// used by the enemies and the hostage to walk around obstacles.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/navigation.h"
+
+namespace hs::game {
+
+class MissionNavigation : public Component {
+ public:
+  static inline Ref<MissionNavigation> instance;
+
+  void awake() override;
+  // Built at start: the mission set-up has switched the mission's content on by then.
+  void start() override;
+
+  // Route corners from `from` to `to` (see NavMesh::findPath).
+  std::vector<Vec3> path(Vec3 from, Vec3 to) const;
+  bool built() const { return mesh_ != nullptr; }
+
+  static void reflect(TypeBuilder<MissionNavigation>& t);
+
+ private:
+  std::unique_ptr<NavMesh> mesh_;
+};
+
+// A route through the scene's MissionNavigation; without one (or off its
+// mesh), the straight line to `to`.
+std::vector<Vec3> routeBetween(Vec3 from, Vec3 to);
+
+// Walks an object towards a goal that may move, on the ground plane, along a
+// route asked for anew every second.
+class RouteWalker {
+ public:
+  // Moves `walker` up to `speed` × `dt` metres along the route to `goal`.
+  void walk(Transform& walker, Vec3 goal, float speed, float dt);
+  void stop() { route_.clear(); }
+
+ private:
+  std::vector<Vec3> route_;
+  float rerouteIn_ = 0;
+};
+
+}  // namespace hs::game
