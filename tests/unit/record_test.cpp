@@ -52,7 +52,7 @@ TEST_F(RecordTest, RecordingRoundTrips) {
 
 TEST_F(RecordTest, BadRecordingsNameTheirLine) {
   std::string header = R"({"haulstrike recording":1,"seed":1,"scene":"s","headless":true,)"
-                       R"("demo":false,"frameTime":0.02,"ads":[],"store":[]})";
+                       R"("autoplay":false,"frameTime":0.02,"ads":[],"store":[]})";
   const std::pair<std::string, std::string> cases[] = {
       {"{}", ":1: not a haulstrike recording (version 1)"},
       {header + "\n{\"frame\":3}\n{\"frame\":1}\n", ":3: frames are out of order"},
