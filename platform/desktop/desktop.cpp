@@ -136,7 +136,7 @@ std::optional<std::filesystem::path> screenshotFile() {
 }
 
 // Draws one frame: the scene, then the game's UI and the ads through ImGui,
-// then runs what the UI's clicks asked for.
+// and collects what the UI's clicks asked for.
 class Frame {
  public:
   Frame(Engine& engine, Window& window, std::ostream& err)
@@ -156,7 +156,7 @@ class Frame {
     if (fonts.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
     io.FontDefault = fonts.widgetFont();
     // A scripted window shows no hover or press from wherever the pointer rests.
-    if (!runClicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    if (!clicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     desktop::UiActions actions;
