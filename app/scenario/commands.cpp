@@ -501,10 +501,7 @@ Expectation qualityExpectation(Line& line) {
 }
 
 Value intList(const std::vector<int>& items) {
-  Value::List list;
-  for (int item : items)
-    list.push_back(item);
-  return list;
+  return Value::List(items.begin(), items.end());
 }
 
 // `expect ad event 4`: the last ad event the mediation was asked for;
