@@ -158,9 +158,10 @@ int SessionPlay::startScene(Session& session) {
          << "\n";
     return 2;
   }
+  // The store before the first scene wakes: a replay loads that scene on it again.
+  recording_.store = engine.store().entries();
   engine.scenes().loadSceneNow(*first);
   recording_.scene = first->name;
-  recording_.store = engine.store().entries();
   return 0;
 }
 

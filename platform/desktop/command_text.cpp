@@ -6,16 +6,25 @@ namespace hs::desktop {
 
 namespace {
 
+// A name that a path would read as a step of another kind: "#3", "[Type]", "{tag}".
+bool readsAsStep(const std::string& name) {
+  bool index = name.size() > 1 && name.front() == '#' &&
+               name.find_first_not_of("0123456789", 1) == std::string::npos;
+  bool enclosed = name.size() > 1 && ((name.front() == '[' && name.back() == ']') ||
+                                      (name.front() == '{' && name.back() == '}'));
+  return index || enclosed;
+}
+
 // The step of `object` below its parent: its name, or "#N" when an earlier
-// sibling has the same name.
+// sibling has the same name or the name reads as another step.
 std::string pathStep(const GameObject& object) {
   const GameObject* parent = object.parent();
   if (!parent) return object.name();
   const auto& siblings = parent->children();
-  bool shared = false;
+  bool byIndex = readsAsStep(object.name());
   for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == &object) return shared ? "#" + std::to_string(i) : object.name();
-    shared = shared || siblings[i]->name() == object.name();
+    if (siblings[i].get() == &object) return byIndex ? "#" + std::to_string(i) : object.name();
+    byIndex = byIndex || siblings[i]->name() == object.name();
   }
   return object.name();
 }

@@ -241,7 +241,8 @@ TEST_F(ScenarioTest, NewFormsAreCheckedBeforeAnythingRuns) {
   };
   const Case cases[] = {
       {"expect field [Nope].count 1", "1: unknown component type \"Nope\" in an object path"},
-      {"press Canvas/#one", "1: a child index is #N, got #one"},
+      {"press Canvas/#99999999999999999999999",
+       "1: a child index is #N, got #99999999999999999999999"},
       {"press Canvas//Add", "1: an object path has an empty step"},
       {"advance 1 frame\nrepeat 2\nadvance 1 frame", "2: the block has no end"},
       {"end", "1: end without repeat or for"},
