@@ -2,7 +2,7 @@
 # missing (scripts/bootstrap.sh), configure and build before they act.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench asan bootstrap build-% check-data format clean screenshots
+.PHONY: run test bench asan bootstrap build-% check-data format clean crash-test fuzz soak screenshots
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -25,6 +25,13 @@ bench: build-release
 
 screenshots: build-debug
 	@bash scripts/screenshots.sh build/debug/haulstrike
+
+# Simulated power cuts and SIGKILLs under the saved-settings store (docs/reliability.md).
+CUTS ?= 10000
+KILLS ?= 1000
+crash-test: build-release
+	@build/release/hs_power_cut $(CUTS)
+	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
 
 check-data: build-release
 	@build/release/haulstrike check-data
