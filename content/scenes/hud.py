@@ -62,13 +62,13 @@ def goal_arrow():
 def objective():
     """The level's objective as a pill at the bottom, once the briefing is dismissed."""
     return Obj("Objective", id="objective", components=[
-        ui.rect("bottom", (0, 20), (760, 44)),
+        ui.rect("bottom", (0, 16), (760, 56)),
         component("ObjectiveLine", line={"ref": "objective_line", "component": "Text"}),
     ], children=[
         Obj("Line", id="objective_line", active=False, components=[
             ui.rect("stretch", (0, 0), (0, 0)),
             component("Image", color=ui.tint("chip")),
-            component("Text", text="", fontSize=ui.SIZES["body"], color=ui.tint("text"))]),
+            component("Text", text="", fontSize=ui.SIZES["small"] + 1, color=ui.tint("text"))]),
     ])
 
 
@@ -101,9 +101,9 @@ def results_panel(on_next, on_restart, on_menu):
     """The level-complete panel with its LevelResults holder. The controller's
     levelCompleteMenu is "complete_panel", cashEarn the Text of "cash_label",
     nextBtn "next_button" and congo "congo"."""
-    stars = [ui.icon(f"Star{i}", "star_empty", "center", (x, 150 + lift), (side, side),
+    stars = [ui.icon(f"Star{i}", "star_empty", "center", (x, 118 + lift), (side, side),
                      id=f"result_star{i}")
-             for i, (x, lift, side) in enumerate(((-110, 0, 92), (0, 18, 112), (110, 0, 92)))]
+             for i, (x, lift, side) in enumerate(((-110, 0, 92), (0, 14, 112), (110, 0, 92)))]
     card = ui.panel("Card", "center", (0, 0), (640, 580), children=[
         ui.title("Title", "LEVEL COMPLETE", "top", (0, -28), (600, 60)),
         *stars,

@@ -102,7 +102,7 @@ TEST(DesktopLayout, ElementsApartAt16By9StayApartAtOtherShapes) {
       {{0.5f, 1}, {0, -76}, {160, 120}},  // goal arrow, under the clock
       {{1, 1}, {-24, -24}, {64, 64}},     // pause, top right
       {{0, 0}, {24, 120}, {180, 180}},    // speedometer, bottom left
-      {{0.5f, 0}, {0, 20}, {760, 44}},    // objective line, bottom centre
+      {{0.5f, 0}, {0, 16}, {760, 56}},    // objective line, bottom centre
       {{1, 0}, {-24, 24}, {120, 200}},    // gear lever, bottom right
   };
   auto gaps = [&](float width, float height) {
