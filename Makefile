@@ -33,6 +33,9 @@ crash-test: build-release
 	@build/release/hs_power_cut $(CUTS)
 	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
 
+screenshots: build-debug
+	@bash scripts/screenshots.sh build/debug/haulstrike
+
 check-data: build-release
 	@build/release/haulstrike check-data
 

@@ -15,6 +15,7 @@
 
 #include "platform/desktop/ad_overlay.h"
 #include "platform/desktop/audio_output.h"
+#include "platform/desktop/gl_window.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/png.h"
 #include "platform/desktop/scene_renderer.h"
@@ -55,23 +56,15 @@ struct SdlVideo {
 };
 
 SDL_Window* openWindow() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow(
-      "haulstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = desktop::openGlWindow("haulstrike", kWindowWidth, kWindowHeight,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) failWith("cannot open a window");
   return window;
 }
 
 SDL_GLContext makeContext(SDL_Window* window) {
-  SDL_GLContext context = SDL_GL_CreateContext(window);
+  SDL_GLContext context = desktop::makeGlContext(window, true);
   if (!context) failWith("cannot make an OpenGL 3.3 core context");
-  SDL_GL_MakeCurrent(window, context);
-  SDL_GL_SetSwapInterval(1);
   return context;
 }
 
