@@ -5,7 +5,7 @@ and the route the autoplay drives."""
 from lib import Obj, colour, data_asset, prefab_instance, scene
 from levels import LEVELS, level_assets, level_object
 from main_ui import canvas
-from props import png, with_clip
+from props import png, sound
 from vehicles import SPECS
 
 GROUND_TILE = 100
@@ -52,9 +52,8 @@ def level_machinery():
          "objectiveMenu": "objective_panel",
          "objText": {"ref": "objective_text", "component": "Text"},
          "nextBtn": "next_button", "congo": "congo", "howManyLevels": len(LEVELS),
-         "environment": "environment"}
-    with_clip(game_manager, "bgMusic", "level_music")
-    with_clip(game_manager, "levelCompleteSound", "level_complete")
+         "environment": "environment",
+         "bgMusic": "audio/level_music.wav", "levelCompleteSound": "audio/level_complete.wav"}
     manager = Obj("GameManager", id="manager", components=[
         game_manager,
         {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.6},
@@ -65,7 +64,7 @@ def level_machinery():
          "mGameManager": {"ref": "manager", "component": "GameManager"},
          "timeText": {"ref": "time_label", "component": "Text"},
          "tickSound": {"ref": "clock", "component": "AudioSource"}, "tickSoundStartAt": 10},
-        with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "clock_tick")])
+        sound("clock_tick")])
     setup = Obj("SetUp", id="setup", components=[
         {"type": "PlayerPositionManager",
          "mGameManager": {"ref": "manager", "component": "GameManager"},
@@ -87,16 +86,14 @@ def level_machinery():
     siren = Obj("Siren", id="siren", components=[
         {"type": "sirenManager", "audio": {"ref": "siren", "component": "AudioSource"},
          "lightt": [f"{slot}/lights" for slot in slot_ids()]},
-        with_clip({"type": "AudioSource", "playOnAwake": False, "loop": True,
-         "volume": 0.5}, "clip", "siren")])
+        sound("siren", loop=True, volume=0.5)])
     intro = Obj("Intro", id="skip", components=[
         {"type": "skip", "levelActionCamera": [f"intro{i}" for i in levels],
          "anim": {"ref": "skip_button", "component": "Animator"}}])
     doors = Obj("Doors", id="doors", components=[
         {"type": "gateManager", "vehicleCamera": "camera", "gateButton": "gate_button",
          "gateImage": {"ref": "gate_button", "component": "Image"},
-         "sprte": ["pictures/door_open.png", "pictures/door_closed.png"]},
-        with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "door_open")])
+         "sprte": ["pictures/door_open.png", "pictures/door_closed.png"]}])
     door_relay = Obj("DoorRelay", id="door_relay", components=[
         {"type": "busFinderIncomplete", "mGateManager": {"ref": "doors", "component": "gateManager"}}])
     camera = Obj("Camera", id="camera", position=(0, 5, -10), components=[

@@ -7,8 +7,8 @@ Every vehicle carries the whole kit a level may ask for, in this child order:
   8 FrontDoor, 9 BackDoor (door animators), 10 BusPath (boarding and leaving waypoints)."""
 
 from lib import Obj, colour, prefab
-from props import (box, controller, key, look_rotation, shape, state, track, transition, trigger,
-                   with_clip)
+from props import (box, controller, event, key, look_rotation, shape, state, track, transition, trigger,
+                   sound)
 
 LEVEL_COUNT = 10
 # Level indexes whose vehicle carries a load that must not fall.
@@ -128,9 +128,11 @@ def _cargo(spec):
     return cargo
 
 
-def _door(name, z, spec):
-    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5))
-    hinge.comp("Animator", controller="animators/vehicle_door.json")
+def _door(name, z, spec, clip, controller_file):
+    """A door on the kerb side; its animator's event plays the door's sound."""
+    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5),
+                components=[sound(clip)])
+    hinge.comp("Animator", controller=controller_file)
     hinge.add(box("Panel", (0, spec.height * 0.45, -0.5), (0.06, spec.height * 0.6, 1.0),
                   "#2b3b48"))
     return hinge
@@ -184,26 +186,28 @@ def vehicle(spec):
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
         _cargo(spec),
         Obj("Wheels", children=wheel_models),
-        _door("FrontDoor", spec.door_z, spec),
-        _door("BackDoor", spec.door_z - 3.2, spec),
+        _door("FrontDoor", spec.door_z, spec, "door_open", "animators/front_door.json"),
+        _door("BackDoor", spec.door_z - 3.2, spec, "door_close", "animators/back_door.json"),
         bus_path,
-        Obj("Engine", id="engine", components=[with_clip(
-            {"type": "AudioSource", "loop": True, "playOnAwake": True, "volume": 0.5}, "clip",
-            "engine_loop")]),
+        Obj("Engine", id="engine", components=[
+            sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
     ])
     return root
 
 
-def door_controller():
+def door_controller(sound_state):
+    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound."""
     swing = 95
 
-    def turn(start, end):
-        return [track("", "rotation", [key(0, (0, start, 0)), key(0.6, (0, end, 0))])]
+    def swing_state(name, start, end):
+        events = [event(0, "play")] if name == sound_state else []
+        return state(name, 0.6, [track("", "rotation", [key(0, (0, start, 0)),
+                                                         key(0.6, (0, end, 0))])], events)
 
     return controller("shut", [
         state("shut", 1, loop=True),
-        state("opening", 0.6, turn(0, swing)),
-        state("closing", 0.6, turn(swing, 0)),
+        swing_state("opening", 0, swing),
+        swing_state("closing", swing, 0),
     ], parameters=["open", "close"], transitions=[
         transition("shut", "opening", "open"),
         transition("closing", "opening", "open"),
@@ -224,7 +228,8 @@ def action_camera_controller():
 
 def build():
     files = {spec.file: prefab(vehicle(spec)) for spec in SPECS}
-    files["animators/vehicle_door.json"] = door_controller()
+    files["animators/front_door.json"] = door_controller("opening")
+    files["animators/back_door.json"] = door_controller("closing")
     files["animators/action_camera.json"] = action_camera_controller()
     return files
 
