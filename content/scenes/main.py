@@ -6,7 +6,7 @@ from lib import Obj, colour, data_asset, prefab_instance, scene
 from levels import LEVELS, level_assets, level_object
 from main_ui import canvas
 from props import png, sound
-from vehicles import SPECS
+from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, SPECS, livery_file
 
 GROUND_TILE = 100
 GROUND_TILES = 3  # per side, centred on the origin
@@ -78,7 +78,9 @@ def level_machinery():
          "compassTaget": {"ref": "minimap", "component": "MinimapCompass"},
          "allOutLIne": [{"ref": m, "component": "Outline"}
                         for m in ("mode_buttons", "mode_steering", "mode_tilt")],
-         **{f"p{i + 1}": slot for i, slot in enumerate(slot_ids())}}])
+         **{f"p{i + 1}": slot for i, slot in enumerate(slot_ids())}},
+        {"type": "ChangeMaterialOfTruck", "TruckMaterial": LIVERY_MATERIAL,
+         "Trucktextues": [livery_file(i) for i in range(len(LIVERY_COLOURS))]}])
     reset = Obj("Reset", id="reset_player", components=[
         {"type": "resetPlayer",
          "checkpointergetter": {"ref": "relay", "component": "checkPointgeter"}}])

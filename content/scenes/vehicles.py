@@ -6,9 +6,9 @@ Every vehicle carries the whole kit a level may ask for, in this child order:
   pick-up place), 5 ActionCamera, 6 Cargo (one load per level index), 7 Wheels,
   8 FrontDoor, 9 BackDoor (door animators), 10 BusPath (boarding and leaving waypoints)."""
 
-from lib import Obj, colour, prefab
+from lib import Obj, colour, data_asset, prefab
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition, trigger,
-                   sound)
+                   png, sound)
 
 LEVEL_COUNT = 10
 # Level indexes whose vehicle carries a load that must not fall.
@@ -65,6 +65,31 @@ SPECS = [
     Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
          (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
+# The stripe along both sides of every vehicle; ChangeMaterialOfTruck gives it the picture of
+# the equipped weapon's index (one per weapon of the commando store).
+LIVERY_MATERIAL = "materials/truck_livery.json"
+LIVERY_COLOURS = ("#ffffff", "#ffd600", "#00e5ff", "#ff1744", "#76ff03", "#ff9100", "#d500f9",
+                  "#1de9b6")
+
+
+def livery_file(index):
+    return f"pictures/livery/livery_{index}.png"
+
+
+def livery_picture(tint):
+    """A stripe with a chevron band: the tint on a dark edge."""
+    r, g, b = (int(tint[i:i + 2], 16) for i in (1, 3, 5))
+
+    def pixel(x, y):
+        edge = y < 2 or y > 13
+        chevron = (x + abs(y - 8)) % 16 < 4
+        if edge:
+            return (30, 30, 30, 255)
+        return (r // 2, g // 2, b // 2, 255) if chevron else (r, g, b, 255)
+
+    return png(64, 16, pixel)
+
+
 # The chassis origin rides this far above the ground at rest (suspension and tyre).
 RIDE_HEIGHT = 0.2
 
@@ -102,6 +127,11 @@ def _body(spec):
         seats.add(seat)
     body.add(Obj("Shell", position=(0, -RIDE_HEIGHT, 0), components=[
         {"type": "MeshRenderer", "mesh": f"models/{spec.model}.glb"}]))
+    for side, x in (("Left", -1), ("Right", 1)):
+        body.add(Obj(f"Livery{side}", position=(x * (spec.width / 2 + 0.01), spec.height * 0.42, 0),
+                     components=[{"type": "MeshRenderer", "shape": "box",
+                                  "size": [0.02, 0.35, spec.length * 0.55],
+                                  "materials": [LIVERY_MATERIAL]}]))
     return body
 
 
@@ -231,5 +261,9 @@ def build():
     files["animators/front_door.json"] = door_controller("opening")
     files["animators/back_door.json"] = door_controller("closing")
     files["animators/action_camera.json"] = action_camera_controller()
+    files[LIVERY_MATERIAL] = data_asset("Material", {"color": colour("#ffffff"),
+                                                     "mainTexture": livery_file(0)})
+    for index, tint in enumerate(LIVERY_COLOURS):
+        files[livery_file(index)] = livery_picture(tint)
     return files
 
