@@ -146,15 +146,25 @@ def _bed():
 
 
 def _cargo(spec):
+    """One load per level index; cargo levels carry a loose crate in a low rack on the roof,
+    held by its rails through normal driving and thrown out by a crash or a roll."""
     cargo = Obj("Cargo", components=[{"type": "cargoManager"}])
+    roof = spec.height - RIDE_HEIGHT
     for level in range(LEVEL_COUNT):
-        load = Obj(f"Load{level}", active=False)
-        if level in CARGO_LEVELS:
-            crate_y = spec.height - RIDE_HEIGHT + 0.6
-            load.add(Obj("Crate", tag="cargo", position=(0, crate_y, -spec.length / 4)).comp(
-                "BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
-                "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
-        cargo.add(load)
+        load = cargo.add(Obj(f"Load{level}", active=False))
+        if level not in CARGO_LEVELS:
+            continue
+        z = -spec.length / 4
+        rack = load.add(Obj("Rack", position=(0, roof, z)))
+        for name, position, size in (("Front", (0, 0.2, 1.0), (1.9, 0.4, 0.1)),
+                                     ("Back", (0, 0.2, -1.0), (1.9, 0.4, 0.1)),
+                                     ("Left", (-0.95, 0.2, 0), (0.1, 0.4, 2.1)),
+                                     ("Right", (0.95, 0.2, 0), (0.1, 0.4, 2.1)),
+                                     ("Floor", (0, 0.02, 0), (1.9, 0.04, 2.1))):
+            rack.add(box(name, position, size, "#37474f", solid=True))
+        load.add(Obj("Crate", tag="cargo", position=(0, roof + 0.65, z)).comp(
+            "Rigidbody", mass=60).comp("BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
+            "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
     return cargo
 
 
