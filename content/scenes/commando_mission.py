@@ -7,17 +7,19 @@ mission again."""
 from lib import Obj, binding, colour, component, ref, scene, ui
 from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
 
-# (name, damage per shot, range, seconds between shots, body colour)
+# (name, damage per shot, range, seconds between shots, body colour, shot sound)
+RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
 WEAPONS = [
-    ("Assault Rifle", 50, 120, 0.15, "#33508f"),
-    ("Shotgun", 100, 25, 0.7, "#5a4a2a"),
-    ("SMG", 35, 60, 0.08, "#3d6b4f"),
-    ("RPG Launcher", 250, 150, 1.5, "#6b3d3d"),
-    ("Remote Bomb", 300, 8, 1.0, "#444444"),
-    ("Sniper", 150, 250, 1.2, "#2a4a5a"),
-    ("Machine Gun", 40, 100, 0.06, "#4f4f2a"),
-    ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a"),
+    ("Assault Rifle", 50, 120, 0.15, "#33508f", RIFLE),
+    ("Shotgun", 100, 25, 0.7, "#5a4a2a", "audio/gunshot.wav"),
+    ("SMG", 35, 60, 0.08, "#3d6b4f", RIFLE),
+    ("RPG Launcher", 250, 150, 1.5, "#6b3d3d", BANG),
+    ("Remote Bomb", 300, 8, 1.0, "#444444", BANG),
+    ("Sniper", 150, 250, 1.2, "#2a4a5a", "audio/gunshot.wav"),
+    ("Machine Gun", 40, 100, 0.06, "#4f4f2a", RIFLE),
+    ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
 ]
+ENEMY_SHOT = "audio/gunshot.wav"
 
 BRIEFINGS = [
     "Enemy scouts guard the old farm. Take them down, then find the SMG they hid.",
@@ -96,7 +98,7 @@ def box(name, position, size, tint, solid=True, trigger=False, id=None, active=T
 
 
 def soldier(index, weapon):
-    name, damage, reach, interval, tint = weapon
+    name, damage, reach, interval, tint, sound = weapon
     return Obj(f"Soldier{index}", id=f"figure{index}", tag="Player", position=[0, 0.9, -5],
                components=[
                    component("MeshRenderer", shape="box", size=[0.7, 1.8, 0.5], color=colour(tint)),
@@ -105,8 +107,8 @@ def soldier(index, weapon):
                    component("AudioSource", playOnAwake=False),
                    component("PlayerWeapon", aim=f"view{index}", damage=damage, range=reach,
                              fireInterval=interval,
-                             shotSource=ref(f"figure{index}", "AudioSource"),
-                             hitMarker="hit_marker"),
+                             shotSource=ref(f"figure{index}", "AudioSource"), shotClip=sound,
+                             hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
                children=[Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
@@ -118,7 +120,8 @@ def enemy(level, index, x, z):
     return box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), ENEMY_COLOUR, id=id, components=[
         component("Rigidbody", isKinematic=True),
         component("AudioSource", playOnAwake=False),
-        component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"))])
+        component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"),
+                  shotClip=ENEMY_SHOT)])
 
 
 def task_object(level, kind, x, z, shown):
@@ -137,7 +140,7 @@ def helicopter(level, x, z):
     return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 1, z], components=[
         component("MeshRenderer", shape="box", size=[3, 2, 6], color=colour("#4d664d")),
         component("BoxCollider", size=[4, 3, 7], isTrigger=True),
-        component("AudioSource", playOnAwake=False, loop=True, clip="audio/commando_rotor.json"),
+        component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
                   PointArrow=f"arrow{level}"),
     ], children=[
@@ -311,11 +314,13 @@ def objects():
             component("PlayerHealth", healthText=ref("health_text", "Text"),
                       healthBar=ref("health_bar", "Image"),
                       healthBoxText=ref("health_box_count", "Text"),
-                      healSource=ref("player_health", "AudioSource"))]),
+                      healSource=ref("player_health", "AudioSource"),
+                      healClip="audio/health_pickup.wav")]),
         Obj("Controls", id="controls", components=[
             component("AudioSource", playOnAwake=False),
             component("GrenadeThrower", countText=ref("grenade_count", "Text"),
-                      source=ref("controls", "AudioSource"), blast="blast"),
+                      source=ref("controls", "AudioSource"), throwClip="audio/grenade_throw.wav",
+                      explosionClip="audio/explosion.wav", blast="blast"),
             component("WeaponSwitch", weaponNames=[w[0] for w in WEAPONS],
                       weaponText=ref("weapon_name", "Text"))]),
         Obj("Blast", id="blast", active=False, components=[
