@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "app/autoplay/campaign.h"
 #include "app/registration.h"
+#include "app/temp_dir.h"
 #include "platform/ads/simulation.h"
 #include "platform/engine.h"
 
@@ -110,8 +112,12 @@ int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, s
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   registerAllTypes();
   try {
+    // The bot plays from a fresh store unless it is given one: the player's
+    // own progress is never touched by it.
+    std::optional<TempDir> autoplayStore;
+    if (options.autoplay && options.dataDir.empty()) autoplayStore.emplace("haulstrike-autoplay-");
     Engine engine(EngineConfig{.assetsDir = options.assetsDir,
-                               .dataDir = options.dataDir,
+                               .dataDir = autoplayStore ? autoplayStore->path() : options.dataDir,
                                .headless = options.headless,
                                .frameTime = options.frameTime,
                                .seed = options.seed});
@@ -132,6 +138,9 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     err << "haulstrike: " << e.what() << "\n";
     return 1;
   } catch (const StoreError& e) {
+    err << "haulstrike: " << e.what() << "\n";
+    return 1;
+  } catch (const std::runtime_error& e) {  // no temporary store for the bot
     err << "haulstrike: " << e.what() << "\n";
     return 1;
   }

@@ -5,12 +5,15 @@
 
 #include "app/autoplay/screen.h"
 #include "game/commando/game_play_ui_controller.h"
+#include "game/commando/weapon_switch.h"
 #include "game/core/keys.h"
 #include "game/driving/destination.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/parking.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/truck_switch_manager.h"
+#include "game/frontend/store_controller.h"
+#include "game/frontend/store_panel.h"
 #include "game/frontend/vehicle_lock_manager.h"
 #include "game/passengers/ambulance.h"
 #include "game/passengers/bus_stop.h"
@@ -21,6 +24,9 @@ namespace {
 
 // A player's taps are this far apart (seconds of real time); screens animate in between.
 constexpr double kPressInterval = 0.25;
+// What it keeps in stock for the missions.
+constexpr int kHealthBoxStock = 2;
+constexpr int kGrenadeStock = 3;
 
 const GameObject* levelProps(int level) {
   const auto* setUp = game::PlayerPositionManager::instance.get();
@@ -57,6 +63,12 @@ std::optional<Attempt> Bot::takeAttempt() {
   std::optional<Attempt> attempt = std::move(ended_);
   ended_.reset();
   return attempt;
+}
+
+Attempt Bot::giveUp() {
+  finish(Result::Lost);
+  std::optional<Attempt> attempt = takeAttempt();
+  return attempt ? *attempt : Attempt{};
 }
 
 double Bot::now() const {
@@ -103,21 +115,29 @@ bool Bot::pressLabelled(std::string_view label) {
 
 void Bot::finish(Result result) {
   if (reported_ || !goal_) return;
-  reported_ = true;
   Attempt attempt;
+  attempt.detail = result == Result::Won ? "" : activity();
+  reported_ = true;
   attempt.level = describe(*goal_);
   attempt.kind = kind_;
   attempt.vehicle = vehicle_;
   attempt.gameSeconds = started_ ? engine_.time().time() - startTime_ : 0;
   attempt.result = result;
   attempt.cash = cash();
-  attempt.detail = result == Result::Won ? "" : doing_;
   ended_ = std::move(attempt);
 }
 
 void Bot::fail(std::string why) {
   doing_ = std::move(why);
   finish(Result::Lost);
+}
+
+// The level or mission scene has gone: what drove it goes with it.
+void Bot::leftPlay() {
+  playing_ = nullptr;
+  started_ = false;
+  driver_.reset();
+  soldier_.reset();
 }
 
 std::string Bot::activity() const {
@@ -131,7 +151,7 @@ void Bot::step() {
     return playDrivingLevel(*manager);
   if (auto* hud = game::GamePlayUIController::share.get(); hud && hud->isLive())
     return playMission(*hud);
-  playing_ = nullptr;
+  leftPlay();
   if (goal_ && !reported_) navigate();
 }
 
@@ -176,12 +196,42 @@ void Bot::shop(game::vehicleLockManager& vehicles, const DrivingGoal& goal) {
 
 void Bot::navigateToMission(const MissionGoal& goal) {
   if (!readyToPress()) return;
+  if (press("UnsufficienctAmountPanel.closeUnsuffienPanel")) return;
+  if (visitStore()) return;
   if (press("LevelController.LevelIndex", goal.mission)) return;
   if (press("Store.EquipButtonClick")) return;
   if (press("DifficuiltyController.GameDifficulty", goal.difficulty)) return;
   if (press("GameModeCotroller.AloneGameMode")) return;
   if (press("MainManueController.PlayButtonClick")) return;
   pressLabelled("COMMANDO");
+}
+
+// Before a mission: health boxes and grenades from the commando store, up to
+// a small stock, as far as the coins go (the prices as the store showed them).
+bool Bot::visitStore() {
+  if (const auto* supplies = engine_.findObjectOfType<game::StorePanel>())
+    supplyPrices_ = SupplyPrices{supplies->MidKitPrice, supplies->GernadPrice};
+  if (canPress(engine_, "StorePanel.CloseBtnClick")) {
+    if (wantsHealthBox() && press("StorePanel.PurchaseMeidKit", 1)) return true;
+    if (wantsGrenade() && press("StorePanel.PurchaseGernade", 1)) return true;
+    return press("StorePanel.CloseBtnClick");
+  }
+  if (!wantsHealthBox() && !wantsGrenade()) return false;
+  // NEXT MISSION opens the menu on the mode panel: back to the store's panel.
+  if (canPress(engine_, "GameModeCotroller.AloneGameMode")) return pressLabelled("BACK");
+  return press("MainManueController.StoreBtnClick");
+}
+
+bool Bot::wantsHealthBox() const {
+  const auto* store = game::StoreController::Instance.get();
+  return store && supplyPrices_ && store->TotalHealthPackets < kHealthBoxStock &&
+         store->totalScore >= supplyPrices_->healthBox;
+}
+
+bool Bot::wantsGrenade() const {
+  const auto* store = game::StoreController::Instance.get();
+  return store && supplyPrices_ && store->TotalGernades < kGrenadeStock &&
+         store->totalScore >= supplyPrices_->grenade;
 }
 
 // The best vehicle it owns or can buy with the cash it has; the vehicle it
@@ -210,9 +260,9 @@ bool Bot::inGoalLevel() const {
 
 void Bot::playDrivingLevel(game::GameManager& manager) {
   if (playing_ != &manager) {
+    leftPlay();
     playing_ = &manager;
-    started_ = skipped_ = false;
-    driver_.reset();
+    skipped_ = false;
   }
   if (started_ && inGoalLevel()) {
     if (shown(manager.levelCompleteMenu)) return finish(Result::Won);
@@ -265,9 +315,8 @@ bool Bot::inGoalMission(const game::GamePlayUIController& hud) const {
 
 void Bot::playMission(game::GamePlayUIController& hud) {
   if (playing_ != &hud) {
+    leftPlay();
     playing_ = &hud;
-    started_ = false;
-    soldier_.reset();
   }
   if (started_ && inGoalMission(hud)) {
     if (hud.LevelUpp) {
@@ -286,6 +335,9 @@ void Bot::playMission(game::GamePlayUIController& hud) {
   if (!started_ && press("GamePlayUIController.ObjectstartBtnClikck")) {
     started_ = true;
     startTime_ = engine_.time().time();
+    if (const auto* weapons = engine_.findObjectOfType<game::WeaponSwitch>();
+        weapons && weapons->weaponText)
+      vehicle_ = weapons->weaponText->text;
     GameObject* soldier = engine_.findWithTag("Player");
     if (!soldier) return fail("no soldier to play");
     soldier_ = std::make_unique<Soldier>(engine_, *soldier);

@@ -33,6 +33,8 @@ class Bot {
   void step();
   // The attempt that ended since the last call, if any.
   std::optional<Attempt> takeAttempt();
+  // Ends the goal as lost where the bot stands.
+  Attempt giveUp();
   // What it is doing and where.
   std::string activity() const;
 
@@ -48,10 +50,14 @@ class Bot {
   void leaveDrivingLevel();
   void playMission(game::GamePlayUIController& hud);
   void leaveMission();
+  void leftPlay();
   void navigate();
   void navigateToLevel(const DrivingGoal& goal);
   void shop(game::vehicleLockManager& shop, const DrivingGoal& goal);
   void navigateToMission(const MissionGoal& goal);
+  bool visitStore();
+  bool wantsHealthBox() const;
+  bool wantsGrenade() const;
   bool inGoalLevel() const;
   bool inGoalMission(const game::GamePlayUIController& hud) const;
 
@@ -77,6 +83,11 @@ class Bot {
   // What the table shows for the attempt under way.
   std::string kind_ = "-", vehicle_ = "-";
   std::vector<ShopVehicle> shopVehicles_;
+  struct SupplyPrices {
+    float healthBox = 0;
+    float grenade = 0;
+  };
+  std::optional<SupplyPrices> supplyPrices_;
 
   // The level or mission being played, recognised by its controller.
   const Component* playing_ = nullptr;

@@ -6,8 +6,6 @@
 #include <limits>
 #include <sstream>
 
-#include "game/core/keys.h"
-
 namespace hs::app::autoplay {
 
 namespace {
@@ -52,22 +50,26 @@ bool Campaign::step() {
   if (next_ >= goals_.size()) return false;
   bot_.step();
   std::optional<Attempt> ended = bot_.takeAttempt();
-  if (!ended && engine_.time().unscaledTime() - goalStart_ > goalSeconds_) {
-    Attempt late;
-    late.level = describe(goals_[next_]);
-    late.kind = "-";
-    late.vehicle = "-";
-    late.gameSeconds = goalSeconds_;
-    late.result = Result::Lost;
-    late.cash = engine_.store().getInt(game::keys::kPlayerCash);
-    late.detail = "given up, " + bot_.activity();
-    ended = late;
-  }
+  if (!ended && engine_.time().unscaledTime() - goalStart_ > goalSeconds_) ended = giveUpNow();
   if (!ended) return true;
   record(std::move(*ended));
   ++next_;
   nextGoal();
   return next_ < goals_.size();
+}
+
+Attempt Campaign::giveUpNow() {
+  Attempt attempt = bot_.giveUp();
+  attempt.detail = fmt::format("not ended after {:.0f} s; {}",
+                               engine_.time().unscaledTime() - goalStart_, attempt.detail);
+  return attempt;
+}
+
+void Campaign::giveUp() {
+  if (next_ >= goals_.size()) return;
+  record(giveUpNow());
+  ++next_;
+  nextGoal();
 }
 
 void Campaign::record(Attempt attempt) {
@@ -82,16 +84,12 @@ bool Campaign::allWon() const {
 }
 
 void Campaign::printTable() const {
-  out_ << fmt::format("{:<22} {:<12} {:<10} {:>9} {:<6} {:>7}\n", "level", "kind", "vehicle",
+  out_ << fmt::format("{:<11} {:<12} {:<14} {:>9} {:<6} {:>7}\n", "level", "kind", "vehicle",
                       "time (s)", "result", "cash");
   for (const Attempt& a : attempts_)
-    out_ << fmt::format("{:<22} {:<12} {:<10} {:>9.1f} {:<6} {:>7}\n", a.level, a.kind, a.vehicle,
+    out_ << fmt::format("{:<11} {:<12} {:<14} {:>9.1f} {:<6} {:>7}\n", a.level, a.kind, a.vehicle,
                         a.gameSeconds, resultName(a.result), a.cash);
 }
-
-}  // namespace hs::app::autoplay
-
-namespace hs::app::autoplay {
 
 std::string playGoal(Engine& engine, const Goal& goal, long frames,
                      const std::function<void()>& frame) {
@@ -99,10 +97,8 @@ std::string playGoal(Engine& engine, const Goal& goal, long frames,
   Campaign campaign(engine, lines, {goal}, std::numeric_limits<double>::infinity());
   for (long i = 0; i < frames && campaign.step(); ++i)
     frame();
-  if (campaign.allWon()) return "";
-  if (campaign.attempts().empty())
-    return describe(goal) + " not ended; it was " + campaign.activity();
-  return progressLine(campaign.attempts().front());
+  campaign.giveUp();
+  return campaign.allWon() ? "" : progressLine(campaign.attempts().front());
 }
 
 }  // namespace hs::app::autoplay

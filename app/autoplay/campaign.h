@@ -25,11 +25,12 @@ class Campaign {
   const std::vector<Attempt>& attempts() const { return attempts_; }
   bool allWon() const;
   void printTable() const;
-  // What the bot is doing now.
-  std::string activity() const { return bot_.activity(); }
+  // Ends the goal under way as lost, if any.
+  void giveUp();
 
  private:
   void record(Attempt attempt);
+  Attempt giveUpNow();
   void nextGoal();
 
   Engine& engine_;
@@ -44,10 +45,6 @@ class Campaign {
 
 // One line per ended attempt, as the progress lines show it.
 std::string progressLine(const Attempt& attempt);
-
-}  // namespace hs::app::autoplay
-
-namespace hs::app::autoplay {
 
 // Plays one goal from the current screen for at most `frames` frames, each run
 // by `frame`; returns "" when it was won, else what went wrong and where.

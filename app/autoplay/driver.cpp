@@ -58,7 +58,6 @@ Driver::Driver(Engine& engine, VehicleController& vehicle, std::vector<RoutePoin
                const GameObject& level)
     : engine_(engine),
       vehicle_(vehicle),
-      vehicleRef_(vehicle),
       shape_(VehicleShape::of(vehicle)),
       route_(std::move(route)),
       legStart_(vehicle.transform().position()) {
@@ -68,7 +67,7 @@ Driver::Driver(Engine& engine, VehicleController& vehicle, std::vector<RoutePoin
 }
 
 void Driver::step() {
-  if (!vehicleRef_ || route_.empty()) return;
+  if (!vehicle_ || route_.empty()) return;
   float dt = engine_.time().deltaTime();
   if (dt <= 0) return;
   phaseTime_ += dt;
@@ -102,8 +101,8 @@ bool Driver::trailerHitched() const {
 }
 
 float Driver::forwardSpeedKmh() const {
-  const auto* body = vehicle_.getComponent<Rigidbody>();
-  return body ? dot(body->velocity, vehicle_.transform().forward()) * kKmhPerMs : 0;
+  const auto* body = vehicle_->getComponent<Rigidbody>();
+  return body ? dot(body->velocity, vehicle_->transform().forward()) * kKmhPerMs : 0;
 }
 
 // Distance left to the next point where the vehicle must be at rest (or slow).
@@ -116,7 +115,7 @@ float Driver::runLeft() const {
 
 float Driver::trafficLimit() const {
   float limit = kCruiseKmh;
-  const Transform& pose = vehicle_.transform();
+  const Transform& pose = vehicle_->transform();
   float reach = shape_.halfLength + 4 + std::abs(forwardSpeedKmh()) * 0.5f;
   for (const Ref<GameObject>& car : traffic_) {
     if (!car || !car->activeInHierarchy()) continue;
@@ -131,7 +130,7 @@ float Driver::trafficLimit() const {
 }
 
 float Driver::wantedSpeed() const {
-  float cruise = reversing() ? kReverseKmh : std::min(kCruiseKmh, vehicle_.maxSpeed * 0.7f);
+  float cruise = reversing() ? kReverseKmh : std::min(kCruiseKmh, vehicle_->maxSpeed * 0.7f);
   std::size_t end = index_;
   while (!haltsAt(end) && route_[end].action != RouteAction::Slow)
     ++end;
@@ -145,31 +144,31 @@ float Driver::wantedSpeed() const {
 
 void Driver::control(float wantedKmh, float steer) {
   float speed = forwardSpeedKmh() * (reversing() ? -1.0f : 1.0f);
-  vehicle_.steerInput = steer;
-  vehicle_.handbrakeInput = 0;
+  vehicle_->steerInput = steer;
+  vehicle_->handbrakeInput = 0;
   if (speed < -kRestKmh) {  // still rolling the other way: brake first
-    vehicle_.throttleInput = 0;
-    vehicle_.brakeInput = 1;
+    vehicle_->throttleInput = 0;
+    vehicle_->brakeInput = 1;
     return;
   }
-  vehicle_.reverse = reversing();
+  vehicle_->reverse = reversing();
   float error = wantedKmh - speed;
-  vehicle_.throttleInput = error > 0 ? clamp01(0.2f + error * 0.08f) : 0;
-  vehicle_.brakeInput = error < -2 ? clamp01(-error * 0.1f) : 0;
-  if (wantedKmh <= 0) vehicle_.brakeInput = 1;
+  vehicle_->throttleInput = error > 0 ? clamp01(0.2f + error * 0.08f) : 0;
+  vehicle_->brakeInput = error < -2 ? clamp01(-error * 0.1f) : 0;
+  if (wantedKmh <= 0) vehicle_->brakeInput = 1;
 }
 
 void Driver::drive(float dt) {
   if (arrived()) return;
   float speed = std::abs(forwardSpeedKmh());
   float lookAhead = reversing() ? 3.0f : clamp(4 + speed * 0.2f, 4, 10);
-  Vec3 reference = vehicle_.transform().transformPoint(shape_.rearAxle);
+  Vec3 reference = vehicle_->transform().transformPoint(shape_.rearAxle);
   Vec3 aim = lookAheadPoint(legStart_, target().position, reference, lookAhead);
-  float steer = pursuitSteer(vehicle_.transform(), shape_.rearAxle, shape_.wheelBase,
-                             vehicle_.maxSteerAngle, aim, reversing());
+  float steer = pursuitSteer(vehicle_->transform(), shape_.rearAxle, shape_.wheelBase,
+                             vehicle_->maxSteerAngle, aim, reversing());
   float wanted = wantedSpeed() * (1 - 0.5f * std::abs(steer));
   control(std::max(wanted, wantedSpeed() > 0 ? kCreepKmh : 0.0f), steer);
-  watchForStuck(dt, vehicle_.throttleInput);
+  watchForStuck(dt, vehicle_->throttleInput);
 }
 
 bool Driver::arrived() {
@@ -213,9 +212,9 @@ void Driver::halt() {
 
 // At a stop: the pick-up or the bus stop takes the controls; the doors are the player's.
 void Driver::wait() {
-  vehicle_.throttleInput = 0;
-  vehicle_.brakeInput = 1;
-  vehicle_.steerInput = 0;
+  vehicle_->throttleInput = 0;
+  vehicle_->brakeInput = 1;
+  vehicle_->steerInput = 0;
   float now = static_cast<float>(engine_.time().time());
   if (now - lastDoorPress_ >= kDoorPressInterval) {
     if (Button* doors = findButton(engine_, "busFinderIncomplete.pressMe")) {
@@ -228,7 +227,7 @@ void Driver::wait() {
     }
   }
   bool doorsOpen = doorsOpened_ && !doorsClosed_;
-  if (phaseTime_ < kStopDwellSeconds || !vehicle_.playerInput || doorsOpen) return;
+  if (phaseTime_ < kStopDwellSeconds || !vehicle_->playerInput || doorsOpen) return;
   if (lastPoint())
     phase_ = Phase::Holding;
   else
@@ -250,10 +249,10 @@ void Driver::startRecovery() {
 // Backs out the other way with the wheels turned against the last attempt.
 void Driver::recover() {
   bool backwards = !reversing();
-  vehicle_.reverse = backwards;
-  vehicle_.throttleInput = 1;
-  vehicle_.brakeInput = 0;
-  vehicle_.steerInput = -vehicle_.steerInput;
+  vehicle_->reverse = backwards;
+  vehicle_->throttleInput = 1;
+  vehicle_->brakeInput = 0;
+  vehicle_->steerInput = -vehicle_->steerInput;
   if (phaseTime_ >= kRecoverSeconds) phase_ = Phase::Driving, phaseTime_ = 0;
 }
 
@@ -274,16 +273,16 @@ void Driver::pressReset() {
 }
 
 void Driver::hold() {
-  vehicle_.throttleInput = 0;
-  vehicle_.brakeInput = 1;
-  vehicle_.steerInput = 0;
+  vehicle_->throttleInput = 0;
+  vehicle_->brakeInput = 1;
+  vehicle_->steerInput = 0;
   float distance = groundDistance(position(), target().position);
   // A slow end creeps on until it is on the point.
   if (target().action == RouteAction::Slow && distance > 0.8f &&
       legProgress(legStart_, target().position, position()) < 1) {
-    Vec3 reference = vehicle_.transform().transformPoint(shape_.rearAxle);
+    Vec3 reference = vehicle_->transform().transformPoint(shape_.rearAxle);
     float steer = pursuitSteer(
-        vehicle_.transform(), shape_.rearAxle, shape_.wheelBase, vehicle_.maxSteerAngle,
+        vehicle_->transform(), shape_.rearAxle, shape_.wheelBase, vehicle_->maxSteerAngle,
         lookAheadPoint(legStart_, target().position, reference, 3), reversing());
     control(kCreepKmh, steer);
   }
@@ -291,6 +290,7 @@ void Driver::hold() {
 
 std::string Driver::activity() const {
   if (route_.empty()) return "without a route";
+  if (!vehicle_) return "without a vehicle";
   std::ostringstream text;
   static constexpr const char* kPhaseNames[] = {"driving to", "halting at", "waiting at",
                                                 "backing out on the way to", "holding at"};

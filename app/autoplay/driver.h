@@ -61,11 +61,11 @@ class Driver {
   void startRecovery();
   void pressReset();
   float forwardSpeedKmh() const;
-  Vec3 position() const { return vehicle_.transform().position(); }
+  Vec3 position() const { return vehicle_->transform().position(); }
 
   Engine& engine_;
-  VehicleController& vehicle_;
-  Ref<VehicleController> vehicleRef_;
+  // Empty once the level's scene has gone; the driver then does nothing.
+  Ref<VehicleController> vehicle_;
   VehicleShape shape_;
   std::vector<RoutePoint> route_;
   std::vector<Ref<GameObject>> traffic_;

@@ -12,9 +12,7 @@ std::string_view difficultyName(int difficulty) {
 std::string describe(const Goal& goal) {
   if (const auto* driving = std::get_if<DrivingGoal>(&goal))
     return "level " + std::to_string(driving->level + 1);
-  const auto& mission = std::get<MissionGoal>(goal);
-  return "mission " + std::to_string(mission.mission) + " (" +
-         std::string(difficultyName(mission.difficulty)) + ")";
+  return "mission " + std::to_string(std::get<MissionGoal>(goal).mission);
 }
 
 std::string_view resultName(Result result) {

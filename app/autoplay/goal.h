@@ -28,13 +28,14 @@ enum class Result { Playing, Won, Lost };
 struct Attempt {
   std::string level;    // "level 3", "mission 2"
   std::string kind;     // "parking", "destination", …, or the difficulty
-  std::string vehicle;  // the vehicle's name, or the weapon's
+  std::string vehicle;  // the vehicle's name, or the weapon in hand
   double gameSeconds = 0;
   Result result = Result::Playing;
   int cash = 0;        // "PLAYER_CASH" after it
   std::string detail;  // what the bot was doing when it lost
 };
 
+// "level 3", "mission 2".
 std::string describe(const Goal& goal);
 std::string_view resultName(Result result);
 std::string_view difficultyName(int difficulty);

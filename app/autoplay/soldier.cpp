@@ -1,20 +1,31 @@
 #include "app/autoplay/soldier.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 
+#include "app/autoplay/screen.h"
+#include "game/commando/grenade_thrower.h"
+#include "game/commando/mission_navigation.h"
+#include "game/commando/player_health.h"
 #include "game/commando/player_weapon.h"
+#include "game/frontend/store_controller.h"
 
 namespace hs::app::autoplay {
 
 namespace {
 
-constexpr float kShootingDistance = 12;
-constexpr float kAimToleranceDegrees = 1.5f;
+// Shoots from beyond the enemies' own firing range when it can see them.
+constexpr float kEngageDistance = 24;
 constexpr float kTurnGainPerDegree = 1.0f / 25;
 constexpr float kWalkWithinDegrees = 35;
-constexpr float kStuckSeconds = 1;
-constexpr float kSidestepSeconds = 0.8f;
+constexpr float kRerouteSeconds = 0.5f;
+constexpr float kCornerReached = 0.7f;
+constexpr float kHealBelowShare = 0.45f;
+constexpr double kTapInterval = 0.4;
+constexpr int kMissesBeforeMoving = 6;
+constexpr float kClosingInSeconds = 1.5f;
 
 float signedYaw(Vec3 from, Vec3 to) {
   return wrapAngle((std::atan2(to.x, to.z) - std::atan2(from.x, from.z)) * kRadToDeg);
@@ -29,10 +40,15 @@ bool shown(const Ref<T>& component) {
   return component && component->gameObject().activeInHierarchy();
 }
 
+bool isPartOf(const GameObject& part, const GameObject& whole) {
+  for (const GameObject* object = &part; object; object = object->parent())
+    if (object == &whole) return true;
+  return false;
+}
+
 }  // namespace
 
-Soldier::Soldier(Engine& engine, GameObject& soldier)
-    : engine_(engine), soldier_(soldier), lastPosition_(soldier.transform().position()) {
+Soldier::Soldier(Engine& engine, GameObject& soldier) : engine_(engine), soldier_(soldier) {
   engine.forEachObject([&](GameObject& object) {
     for (auto* enemy : object.getComponents<game::MissionEnemy>())
       enemies_.push_back(enemy);
@@ -43,51 +59,83 @@ Soldier::Soldier(Engine& engine, GameObject& soldier)
   });
 }
 
+// The nearest enemy, the one in sight first; with none left the nearest open
+// task; then the helicopter.
 Soldier::Target Soldier::chooseTarget() const {
   Target best;
-  float bestDistance = std::numeric_limits<float>::max();
+  float bestScore = std::numeric_limits<float>::max();
   Vec3 here = soldier_->transform().position();
-  auto consider = [&](GameObject& object, bool shoot) {
-    float d = distance(here, object.transform().position());
-    if (d < bestDistance) bestDistance = d, best = {&object, shoot};
+  auto consider = [&](GameObject& object, bool shoot, float score) {
+    if (score < bestScore) bestScore = score, best = {&object, shoot};
   };
   for (const auto& enemy : enemies_)
-    if (shown(enemy) && !enemy->dead) consider(enemy->gameObject(), true);
+    if (shown(enemy) && !enemy->dead) {
+      float d = distance(here, enemy->transform().position());
+      consider(enemy->gameObject(), true, inSight(enemy->gameObject()) ? d : d + 1000);
+    }
   if (best.object) return best;
   for (const auto& task : tasks_)
     if (shown(task) && !task->done)
-      consider(task->gameObject(), task->health > 0 && !task->completeOnReach);
+      consider(task->gameObject(), task->health > 0 && !task->completeOnReach,
+               distance(here, task->transform().position()));
   if (best.object) return best;
   for (const auto& helicopter : helicopters_)
-    if (shown(helicopter) && !helicopter->playonce) consider(helicopter->gameObject(), false);
+    if (shown(helicopter) && !helicopter->playonce)
+      consider(helicopter->gameObject(), false, distance(here, helicopter->transform().position()));
   return best;
 }
 
 void Soldier::step() {
   if (!soldier_) return;
   Input& input = engine_.input();
+  // A click is a press and a release: after a frame held down the trigger goes up.
+  bool canClick = !triggerHeld_;
   if (triggerHeld_) input.setMouseButton(0, false), triggerHeld_ = false;
   input.setAxis("Mouse X", 0);
   input.setAxis("Mouse Y", 0);
+  float dt = engine_.time().deltaTime();
+  if (dt <= 0) return;
+  healWhenHurt();
   Target target = chooseTarget();
   if (!target.object) {
     release();
     doing_ = "waiting for the mission to end";
-    return;
-  }
-  if (target.shoot) {
-    float d = distance(soldier_->transform().position(), target.object->transform().position());
-    if (d > kShootingDistance) {
-      walkTo(*target.object, kShootingDistance);
-    } else {
-      input.setAxis("Vertical", 0);
-      if (aimAt(*target.object)) fire();
-    }
-    doing_ = "fighting " + target.object->path();
+  } else if (target.shoot) {
+    engage(*target.object, dt, canClick);
   } else {
-    walkTo(*target.object, 0);
+    walkTo(target.object->transform().position(), 0, dt);
     doing_ = "walking to " + target.object->path();
   }
+}
+
+// Shoots from where it stands while its shots hit (the HUD's hit marker shows);
+// after a run of misses it closes in along the route for a moment.
+void Soldier::engage(GameObject& target, float dt, bool canClick) {
+  doing_ = "fighting " + target.path();
+  countHits();
+  float d = distance(soldier_->transform().position(), target.transform().position());
+  if (closingIn_ > 0) closingIn_ -= dt;
+  if (misses_ >= kMissesBeforeMoving) misses_ = 0, closingIn_ = kClosingInSeconds;
+  if (closingIn_ > 0 || d > kEngageDistance || !inSight(target))
+    return walkTo(target.transform().position(), 2, dt);
+  Input& input = engine_.input();
+  input.setAxis("Vertical", 0);
+  input.setAxis("Horizontal", 0);
+  route_.clear();
+  if (!aimAt(target)) return;
+  if (worthAGrenade(target) && tap("GrenadeThrower.ThrowGrenade")) {
+    doing_ = "throwing a grenade at " + target.path();
+    return;
+  }
+  if (canClick) input.setMouseButton(0, true), triggerHeld_ = true, shotPending_ = true;
+}
+
+void Soldier::countHits() {
+  if (!shotPending_) return;
+  shotPending_ = false;
+  const auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
+  bool hit = weapon && weapon->hitMarker && weapon->hitMarker->activeInHierarchy();
+  misses_ = hit ? 0 : misses_ + 1;
 }
 
 void Soldier::turnTowards(Vec3 direction) {
@@ -95,50 +143,97 @@ void Soldier::turnTowards(Vec3 direction) {
   engine_.input().setAxis("Horizontal", clamp(yaw * kTurnGainPerDegree, -1, 1));
 }
 
-void Soldier::walkTo(const GameObject& target, float stopDistance) {
-  Input& input = engine_.input();
+// Along the walkable route, asked for anew twice a second.
+void Soldier::walkTo(Vec3 goal, float stopDistance, float dt) {
   const Transform& self = soldier_->transform();
-  Vec3 toTarget = flat(target.transform().position() - self.position());
-  float dt = engine_.time().deltaTime();
-  Vec3 moved = flat(self.position() - lastPosition_);
-  lastPosition_ = self.position();
-  if (sidestepLeft_ > 0) {
-    sidestepLeft_ -= dt;
-    turnTowards(cross(Vec3::up(), toTarget));
-    input.setAxis("Vertical", 1);
-    return;
+  if ((rerouteIn_ -= dt) <= 0 || route_.empty()) {
+    rerouteIn_ = kRerouteSeconds;
+    route_ = game::routeBetween(self.position(), goal);
   }
-  turnTowards(toTarget);
-  float yaw = std::abs(signedYaw(flat(self.forward()), toTarget));
-  bool walking = toTarget.length() > stopDistance && yaw < kWalkWithinDegrees;
-  input.setAxis("Vertical", walking ? 1.0f : 0.0f);
-  stuckTime_ = walking && moved.length() < 0.01f ? stuckTime_ + dt : 0;
-  if (stuckTime_ > kStuckSeconds) sidestepLeft_ = kSidestepSeconds, stuckTime_ = 0;
+  while (route_.size() > 1 && flat(route_.front() - self.position()).length() < kCornerReached)
+    route_.erase(route_.begin());
+  Vec3 toCorner = flat(route_.front() - self.position());
+  turnTowards(toCorner);
+  float yaw = std::abs(signedYaw(flat(self.forward()), toCorner));
+  bool walking = flat(goal - self.position()).length() > stopDistance && yaw < kWalkWithinDegrees;
+  engine_.input().setAxis("Vertical", walking ? 1.0f : 0.0f);
 }
 
-// Turns body and view with the mouse axes; true once the view points at it.
+const Transform& Soldier::view() const {
+  auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
+  return weapon && weapon->aim ? weapon->aim->transform() : soldier_->transform();
+}
+
+Vec3 Soldier::centreOf(const GameObject& target) const {
+  const auto* box = target.getComponent<BoxCollider>();
+  return target.transform().transformPoint(box ? box->center : Vec3::zero());
+}
+
+bool Soldier::hits(const GameObject& target, Vec3 direction, float range) const {
+  auto hit = engine_.physics().raycast(view().position(), direction.normalized(), range);
+  return hit && hit->collider && isPartOf(hit->collider->gameObject(), target);
+}
+
+bool Soldier::inSight(const GameObject& target) const {
+  Vec3 toTarget = centreOf(target) - view().position();
+  return hits(target, toTarget, toTarget.length() + 1);
+}
+
 bool Soldier::aimAt(const GameObject& target) {
-  Input& input = engine_.input();
-  input.setAxis("Horizontal", 0);
   auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
   if (!weapon) return false;
-  const Transform& view = weapon->aim ? weapon->aim->transform() : weapon->transform();
-  const auto* box = target.getComponent<BoxCollider>();
-  Vec3 aimPoint = target.transform().transformPoint(box ? box->center : Vec3::zero());
-  Vec3 wanted = aimPoint - view.position();
-  float yaw = signedYaw(flat(view.forward()), flat(wanted));
-  float pitchNow = std::asin(clamp(view.forward().normalized().y, -1, 1)) * kRadToDeg;
+  const Transform& eye = view();
+  Vec3 wanted = centreOf(target) - eye.position();
+  float yaw = signedYaw(flat(eye.forward()), flat(wanted));
+  float pitchNow = std::asin(clamp(eye.forward().normalized().y, -1, 1)) * kRadToDeg;
   float pitchWanted = std::atan2(wanted.y, flat(wanted).length()) * kRadToDeg;
-  float pitch = pitchWanted - pitchNow;
   float turnSpeed = weapon->turnSpeed > 0 ? weapon->turnSpeed : 1;
-  input.setAxis("Mouse X", clamp(yaw / turnSpeed, -10, 10));
-  input.setAxis("Mouse Y", clamp(pitch / turnSpeed, -10, 10));
-  return std::abs(yaw) < kAimToleranceDegrees && std::abs(pitch) < kAimToleranceDegrees * 2;
+  engine_.input().setAxis("Mouse X", clamp(yaw / turnSpeed, -10, 10));
+  engine_.input().setAxis("Mouse Y", clamp((pitchWanted - pitchNow) / turnSpeed, -10, 10));
+  return hits(target, eye.forward(), weapon->range);
 }
 
-void Soldier::fire() {
-  engine_.input().setMouseButton(0, true);
-  triggerHeld_ = true;
+// A tank, or enemies standing together, within throwing distance.
+bool Soldier::worthAGrenade(const GameObject& target) const {
+  const auto* store = game::StoreController::Instance.get();
+  const auto* thrower = engine_.findObjectOfType<game::GrenadeThrower>();
+  if (!store || store->TotalGernades <= 0 || !thrower) return false;
+  Vec3 at = target.transform().position();
+  if (distance(soldier_->transform().position(), at) > thrower->throwDistance) return false;
+  if (const auto* task = target.getComponent<game::MissionTask>(); task && task->health > 0)
+    return true;
+  int together = 0;
+  for (const auto& enemy : enemies_)
+    if (shown(enemy) && !enemy->dead &&
+        distance(enemy->transform().position(), at) < thrower->radius)
+      ++together;
+  return together >= 2;
+}
+
+void Soldier::healWhenHurt() {
+  const auto* health = game::PlayerHealth::instance.get();
+  const auto* store = game::StoreController::Instance.get();
+  if (health && store && store->TotalHealthPackets > 0 &&
+      health->health < health->maxHealth * kHealBelowShare && tap("PlayerHealth.UseHealthBox"))
+    doing_ = "using a health box";
+}
+
+bool Soldier::tap(std::string_view typeAndOperation) {
+  double now = engine_.time().unscaledTime();
+  if (now - lastTap_ < kTapInterval) return false;
+  Button* button = findButton(engine_, typeAndOperation);
+  if (!button || !button->press()) return false;
+  lastTap_ = now;
+  return true;
+}
+
+std::string Soldier::activity() const {
+  if (!soldier_) return doing_;
+  Vec3 at = soldier_->transform().position();
+  std::string text = doing_ + fmt::format(", at ({:.1f}, {:.1f})", at.x, at.z);
+  if (const auto* health = game::PlayerHealth::instance.get())
+    text += fmt::format(", health {:.0f}", health->health);
+  return text;
 }
 
 void Soldier::release() {
@@ -147,10 +242,6 @@ void Soldier::release() {
     input.setAxis(axis, 0);
   input.setMouseButton(0, false);
   triggerHeld_ = false;
-}
-
-std::string Soldier::activity() const {
-  return doing_;
 }
 
 }  // namespace hs::app::autoplay

@@ -1,7 +1,10 @@
 // Plays one commando mission with the soldier's controls: the "Horizontal"
-// and "Vertical" axes walk and turn, "Mouse X"/"Mouse Y" aim, the left mouse
-// button fires. It goes for the nearest enemy it can see, then the tasks
-// (items to pick up, targets to destroy, the hostage and the helicopter).
+// and "Vertical" axes turn and walk, "Mouse X"/"Mouse Y" aim, the left mouse
+// button fires, and the HUD's grenade and health-box buttons. It walks the
+// mission's walkable routes to the nearest enemy it can see, shoots it from a
+// distance, throws a grenade at a group or a tank, heals when hurt, then goes
+// for the tasks: items to pick up, targets to destroy, the hostage (who
+// follows) and the helicopter.
 #pragma once
 
 #include <string>
@@ -23,6 +26,7 @@ class Soldier {
   void step();
   // Lets go of every control.
   void release();
+  // What it does, where it stands and its health.
   std::string activity() const;
 
  private:
@@ -32,10 +36,21 @@ class Soldier {
   };
 
   Target chooseTarget() const;
-  void walkTo(const GameObject& target, float stopDistance);
-  bool aimAt(const GameObject& target);
-  void fire();
+  void engage(GameObject& target, float dt, bool canClick);
+  void walkTo(Vec3 goal, float stopDistance, float dt);
   void turnTowards(Vec3 direction);
+  // Turns body and view towards it; true once the line of fire hits it.
+  bool aimAt(const GameObject& target);
+  bool hits(const GameObject& target, Vec3 direction, float range) const;
+  bool inSight(const GameObject& target) const;
+  bool worthAGrenade(const GameObject& target) const;
+  // Whether the last shot hit, as the HUD's hit marker tells.
+  void countHits();
+  void healWhenHurt();
+  // Taps a HUD button, no faster than a thumb.
+  bool tap(std::string_view typeAndOperation);
+  const Transform& view() const;
+  Vec3 centreOf(const GameObject& target) const;
 
   Engine& engine_;
   Ref<GameObject> soldier_;
@@ -44,9 +59,12 @@ class Soldier {
   std::vector<Ref<game::Helicopter>> helicopters_;
   std::string doing_ = "starting";
   bool triggerHeld_ = false;
-  float stuckTime_ = 0;
-  float sidestepLeft_ = 0;
-  Vec3 lastPosition_;
+  bool shotPending_ = false;
+  int misses_ = 0;
+  float closingIn_ = 0;
+  double lastTap_ = -1;
+  std::vector<Vec3> route_;
+  float rerouteIn_ = 0;
 };
 
 }  // namespace hs::app::autoplay

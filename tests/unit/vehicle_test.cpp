@@ -9,24 +9,7 @@ class VehicleTest : public testing::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    GameObject& ground = engine().createObject("Ground");
-    ground.transform().setPosition({0, -0.5f, 0});
-    ground.addComponent<BoxCollider>().size = {400, 1, 400};
-
-    GameObject& car = engine().createObject("Car");
-    car.transform().setPosition({0, 1.2f, 0});
-    car.addComponent<BoxCollider>().size = {2, 1, 4};
-    car.addComponent<Rigidbody>().mass = 1200;
-    vehicle_ = &car.addComponent<VehicleController>();
-    for (float x : {-0.9f, 0.9f})
-      for (float z : {1.4f, -1.4f}) {
-        VehicleWheel wheel;
-        wheel.position = {x, -0.3f, z};
-        wheel.radius = 0.4f;
-        wheel.steer = z > 0;
-        wheel.drive = wheel.handbrake = z < 0;
-        vehicle_->wheels.push_back(wheel);
-      }
+    vehicle_ = &addCarOnGround();
     advance(1);  // settle on the suspension
   }
   void TearDown() override {
