@@ -77,31 +77,40 @@ MISSIONS = [
 TASK_KINDS = {
     "smg": ("SmgGun", (0.8, 0.8, 0.8), "#e6cc1a", True, 0),
     "docs": ("SecretDocs", (0.8, 0.3, 0.6), "#f2f2e6", True, 0),
-    "hostage": ("Hostage", (0.7, 1.8, 0.5), "#3380e6", True, 0),
+    "hostage": ("Hostage", (0.7, 1.8, 0.5), None, True, 0),
     "rpg": ("Rpg", (1.2, 0.4, 0.4), "#e6cc1a", True, 0),
     "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), "#cc3333", True, 0),
-    "tank": ("ArmyTank", (3.5, 2.2, 6), "#4d5a33", False, 300),
+    "tank": ("ArmyTank", (3.4, 1.7, 6.6), None, False, 300),
     "ammo": ("AmmunitionRoom", (5, 3, 5), "#6b5a3d", False, 400),
 }
 
-ENEMY_COLOUR = "#b32619"
 WALL_COLOUR = "#8c8273"
 
 
 def box(name, position, size, tint, solid=True, trigger=False, id=None, active=True,
         components=()):
-    parts = [component("MeshRenderer", shape="box", size=list(size), color=colour(tint))]
+    """An object of `size` centred at `position`: a box of colour `tint` (none: only
+    its collider, for a model child to show it)."""
+    parts = [] if tint is None else [
+        component("MeshRenderer", shape="box", size=list(size), color=colour(tint))]
     if solid or trigger:
         parts.append(component("BoxCollider", size=list(size), isTrigger=trigger))
     return Obj(name, id=id, active=active, position=list(position),
                components=parts + list(components))
 
 
+def model(name, tint=None, position=(0, -0.9, 0)):
+    """A glTF model under a figure whose centre stands 0.9 m above the ground."""
+    fields = {"mesh": f"models/{name}.glb"}
+    if tint:
+        fields["color"] = colour(tint)
+    return Obj("Model", position=list(position), components=[component("MeshRenderer", **fields)])
+
+
 def soldier(index, weapon):
     name, damage, reach, interval, tint, sound = weapon
     return Obj(f"Soldier{index}", id=f"figure{index}", tag="Player", position=[0, 0.9, -5],
                components=[
-                   component("MeshRenderer", shape="box", size=[0.7, 1.8, 0.5], color=colour(tint)),
                    component("BoxCollider", size=[0.7, 1.8, 0.5]),
                    component("Rigidbody", isKinematic=True),
                    component("AudioSource", playOnAwake=False),
@@ -111,17 +120,20 @@ def soldier(index, weapon):
                              hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
-               children=[Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
+               children=[model("soldier_player", tint),
+                         Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
                              components=[component("Camera", depth=1)])])
 
 
 def enemy(level, index, x, z):
     id = f"enemy{level}_{index}"
-    return box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), ENEMY_COLOUR, id=id, components=[
+    enemy = box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), None, id=id, components=[
         component("Rigidbody", isKinematic=True),
         component("AudioSource", playOnAwake=False),
         component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"),
                   shotClip=ENEMY_SHOT)])
+    enemy.add(model("soldier_enemy"))
+    return enemy
 
 
 def task_object(level, kind, x, z, shown):
@@ -131,23 +143,29 @@ def task_object(level, kind, x, z, shown):
     if kind == "hostage":
         parts = [component("Rigidbody", isKinematic=True)] + parts + [component("Hostage")]
     obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
-              active=shown, components=parts)
-    obj.id = f"{kind}{level}"
+              active=shown, id=f"{kind}{level}", components=parts)
+    ground = (0, -size[1] / 2, 0)
+    if kind == "hostage":
+        obj.add(model("hostage", position=ground))
+    elif kind == "tank":
+        obj.add(model("tank", position=ground))
+        obj.add(Obj("Turret", position=[0, ground[1] + 1.6, -0.3], components=[
+            component("MeshRenderer", mesh="models/tank_turret.glb")]))
     return obj
 
 
 def helicopter(level, x, z):
-    return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 1, z], components=[
-        component("MeshRenderer", shape="box", size=[3, 2, 6], color=colour("#4d664d")),
-        component("BoxCollider", size=[4, 3, 7], isTrigger=True),
+    return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
+        component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
         component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
                   PointArrow=f"arrow{level}"),
     ], children=[
-        Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 1.2, 0], components=[
-            component("MeshRenderer", shape="box", size=[8, 0.05, 0.4], color=colour("#1a1a1a")),
+        model("helicopter", position=(0, 0, 0)),
+        Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 3.45, 0], components=[
+            component("MeshRenderer", mesh="models/helicopter_rotor.glb"),
             component("RotateAround", enabled=False, Speed=720)]),
-        Obj("SmallRotor", id=f"rotor_s{level}", position=[0.2, 0.5, -3], components=[
+        Obj("SmallRotor", id=f"rotor_s{level}", position=[0.3, 2.2, -4.7], components=[
             component("MeshRenderer", shape="box", size=[0.1, 1.5, 0.2], color=colour("#1a1a1a")),
             component("RotateAround", enabled=False, Speed=900)]),
     ])
