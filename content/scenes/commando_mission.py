@@ -11,10 +11,10 @@ from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
 RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
 WEAPONS = [
     ("Assault Rifle", 50, 120, 0.15, "#33508f", RIFLE),
-    ("Shotgun", 100, 25, 0.7, "#5a4a2a", "audio/gunshot.wav"),
+    ("Shotgun", 100, 35, 0.7, "#5a4a2a", "audio/gunshot.wav"),
     ("SMG", 35, 60, 0.08, "#3d6b4f", RIFLE),
     ("RPG Launcher", 250, 150, 1.5, "#6b3d3d", BANG),
-    ("Remote Bomb", 300, 8, 1.0, "#444444", BANG),
+    ("Remote Bomb", 150, 35, 1.0, "#444444", BANG),
     ("Sniper", 150, 250, 1.2, "#2a4a5a", "audio/gunshot.wav"),
     ("Machine Gun", 40, 100, 0.06, "#4f4f2a", RIFLE),
     ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
@@ -42,7 +42,7 @@ MISSIONS = [
     dict(spawn=(-30, -20, 45), walls=[(-15, -5, 1, 14), (-5, 5, 12, 1)],
          enemies=[(-20, -8), (-10, 0), (-2, -6), (-12, 10)],
          tasks=[("docs", -4, 12, False)]),
-    dict(spawn=(25, -30, -30), walls=[(15, -15, 10, 1), (5, -5, 1, 12), (18, 0, 6, 6)],
+    dict(spawn=(25, -30, -30), walls=[(22, -14, 1, 8), (5, -5, 1, 12), (18, 0, 6, 6)],
          enemies=[(20, -18), (10, -10), (2, -14), (12, 5), (24, 6)],
          tasks=[("hostage", 8, 12, False)]),
     dict(spawn=(0, 30, 180), walls=[(-8, 15, 1, 10), (8, 15, 1, 10), (0, 2, 10, 1)],
