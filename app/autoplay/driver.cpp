@@ -160,6 +160,7 @@ void Driver::control(float wantedKmh, float steer) {
 }
 
 void Driver::drive(float dt) {
+  if (legFromHere_) legStart_ = position(), legFromHere_ = false;
   if (arrived()) return;
   float speed = std::abs(forwardSpeedKmh());
   float lookAhead = reversing() ? 3.0f : clamp(4 + speed * 0.2f, 4, 10);
@@ -264,13 +265,12 @@ void Driver::pressReset() {
   recoveries_ = 0;
   if (Button* reset = screen_.find("checkPointgeter.resetMe")) reset->press();
   phase_ = Phase::Driving, phaseTime_ = 0;
-  // Re-aim on the next frame, once the reset has moved the vehicle.
+  legFromHere_ = true;  // the reset moves the vehicle at the end of this frame
   std::size_t first = 0;
   if (trailerHitched())
     for (std::size_t i = 0; i < route_.size(); ++i)
       if (route_[i].action == RouteAction::Reverse) first = i + 1;
   index_ = std::min(first, route_.size() - 1);
-  legStart_ = position();
 }
 
 void Driver::hold() {

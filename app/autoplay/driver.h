@@ -74,6 +74,7 @@ class Driver {
   Ref<game::ZodeRedozJoint> hitch_;
   std::size_t index_ = 0;
   Vec3 legStart_;
+  bool legFromHere_ = false;
   Phase phase_ = Phase::Driving;
   float phaseTime_ = 0;
   float stuckTime_ = 0;
