@@ -503,7 +503,7 @@ Expectation qualityExpectation(Line& line) {
 Value intList(const std::vector<int>& items) {
   Value::List list;
   for (int item : items)
-    list.push_back(item);
+    list.emplace_back(item);
   return list;
 }
 
