@@ -2,7 +2,7 @@
 # missing (scripts/bootstrap.sh), configure and build before they act.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench asan bootstrap build-% check-data format clean
+.PHONY: run test bench asan bootstrap build-% check-data format clean crash-test fuzz soak screenshots
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -22,6 +22,16 @@ asan: build-asan
 
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+
+# Simulated power cuts and SIGKILLs under the saved-settings store (docs/reliability.md).
+CUTS ?= 10000
+KILLS ?= 1000
+crash-test: build-release
+	@build/release/hs_power_cut $(CUTS)
+	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
+
+screenshots: build-debug
+	@bash scripts/screenshots.sh build/debug/haulstrike
 
 check-data: build-release
 	@build/release/haulstrike check-data

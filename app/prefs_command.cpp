@@ -162,6 +162,10 @@ int runGet(const std::string& key, const std::filesystem::path& dataDir, std::os
 int runSet(const SetArguments& set, const std::filesystem::path& dataDir, std::ostream& err) {
   const StoredValue value = parseValue(set.value, set.type);
   const std::unique_ptr<Store> store = openStore(dataDir, err);
+  if (store->readOnly()) {
+    err << "prefs: \"" << set.key << "\" was not saved: the store is read-only\n";
+    return 1;
+  }
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "platform/engine/physics.h"
@@ -77,6 +78,12 @@ class VehicleController : public Component {
   // Read the keyboard ("w"/"s"/"a"/"d"/"space" and the arrows) while a key is held.
   bool keyboardInput = true;
 
+  // The engine's loop: its pitch runs from engineIdlePitch at rest to engineTopPitch at
+  // maxSpeed.
+  Ref<AudioSource> engineSound;
+  float engineIdlePitch = 0.8f;
+  float engineTopPitch = 2.0f;
+
   // Speed in km/h (magnitude of the chassis velocity).
   float speed() const;
 
@@ -97,6 +104,7 @@ class VehicleController : public Component {
   void ensureRig();
   void applyInputs();
   void placeWheelModels();
+  void tuneEngineSound();
 
   std::unique_ptr<Rig> rig_;
   bool keyboardDriving_ = false;

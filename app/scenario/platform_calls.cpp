@@ -86,7 +86,8 @@ bool audioPlaying(const GameObject& object) {
 }
 
 int audioPlayCount(const GameObject& object) {
-  return widgetOf<AudioSource>(object, "AudioSource").playCount();
+  const auto& source = widgetOf<AudioSource>(object, "AudioSource");
+  return source.playCount() + source.oneShotCount();
 }
 
 bool animatorBool(const GameObject& object, const std::string& parameter) {

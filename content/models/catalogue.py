@@ -5,21 +5,30 @@ INTRODUCTION = """# Models
 Every model the game loads is written by `content/models/generate.py` (Python 3, standard library
 only) into `assets/models/NAME.glb`; this page is written by the same run. Do not edit either by
 hand: change the generator and run it again. The CTest test `content/models` fails when the
-committed files differ from what the generator writes, and `content/models-validator` runs the
-Khronos glTF validator over every file when node and the npm package `gltf-validator` are there.
+committed files differ from what the generator writes, `content/models-shapes` checks the
+geometry (faces point outwards, wheels touch the ground, coupling points exist), the unit test
+`ShippedModelsTest` reads every file with the engine's loader (at most 12 000 triangles a model)
+and `content/models-validator` runs the Khronos glTF validator over every file when node and the npm
+package `gltf-validator` are there (`npm install --prefix build/tools gltf-validator`; elsewhere
+set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in a scene with a
+`MeshRenderer` whose `mesh` is `models/NAME.glb` and take a windowed `screenshot`.
 
 ## Conventions
 
-- glTF 2.0 binary, one scene, a root node named after the model; metres; y up; the model faces
-  +z; its origin is on the ground under its centre (wheels: the axle centre; doors: the hinge).
+- glTF 2.0 binary, one scene, a root node named after the model; metres; the engine's frame as
+  the renderer reads it, x right, y up, z forward: the model faces +z and its right-hand side is
+  +x (a right-handed glTF viewer shows it mirrored left to right). The origin is on the ground
+  under the model's centre (wheels: the axle centre; doors: the hinge). Yaw follows the engine:
+  +90 degrees about y turns +z towards +x.
 - Each part is a child node with one mesh, one primitive per material. Materials are
   metallic-roughness with `baseColorFactor` (linear); lights have an `emissiveFactor`.
 - A vehicle's painted shell uses the material "Paint", so a livery can replace that one colour.
 - Markers are empty child nodes at attachment points; their positions are listed below in the
-  model's own frame. "L" wheels are on the +x side (left when facing +z), "R" on the -x side.
+  model's own frame. "L" wheels are on the -x (left-hand) side, "R" on the +x side.
 - Vehicle bodies carry no wheels: put the wheel model named in the marker's note at each
   `Wheel_*` marker (the axle is along x; the same model serves both sides).
-- Size is width (x) x height (y) x length (z) of the geometry's bounds.
+- Size is width (x) x height (y) x length (z) of the geometry's bounds (a vehicle body without
+  its wheels). A part with a pivot is a node at that point: turn the node to turn the part.
 """
 
 
@@ -29,14 +38,18 @@ def vector(values):
 
 def size(model):
     lows, highs = model.bounds()
-    return " x ".join("%.2f" % (highs[i] - lows[i]) for i in range(3))
+    return "%s m (y from %.2f to %.2f)" % (" x ".join("%.2f" % (highs[i] - lows[i]) for i in range(3)), lows[1], highs[1])
+
+
+def part_name(part):
+    return "%s (pivot %s)" % (part.name, vector(part.pivot)) if part.pivot else part.name
 
 
 def section(model):
     lines = ["### %s" % model.name, "",
-             "%s. File `models/%s.glb`, size %s m; parts: %s." % (
+             "%s. File `models/%s.glb`, size %s; parts: %s." % (
                  model.description[0].upper() + model.description[1:], model.name, size(model),
-                 ", ".join(part.name for part in model.parts)), ""]
+                 ", ".join(part_name(part) for part in model.parts)), ""]
     if model.markers:
         lines += ["| marker | position | note |", "|---|---|---|"]
         lines += ["| `%s` | %s | %s |" % (name, vector(position), note) for name, position, note in model.markers]
@@ -46,8 +59,8 @@ def section(model):
 
 def markdown(groups):
     lines = [INTRODUCTION]
-    for title, models in groups:
-        lines += ["## %s" % title, ""]
+    for title, summary, models in groups:
+        lines += ["## %s" % title, "", " ".join(summary.split()), ""]
         for model in models:
             lines += section(model)
     return "\n".join(lines).rstrip() + "\n"

@@ -11,21 +11,30 @@ sys.dont_write_bytecode = True
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "content"))
 
+import buildings  # noqa: E402
 import catalogue  # noqa: E402
+import figures  # noqa: E402
+import fittings  # noqa: E402
 import generated  # noqa: E402
 import glb  # noqa: E402
+import military  # noqa: E402
+import props  # noqa: E402
+import roads  # noqa: E402
+import traffic  # noqa: E402
 import vehicles  # noqa: E402
 import wheels  # noqa: E402
 
 MODELS_DIR = ROOT / "assets" / "models"
 CATALOGUE = ROOT / "docs" / "models.md"
-GROUPS = (("Vehicles", vehicles), ("Wheels", wheels))
+GROUPS = (("Vehicles", vehicles), ("Wheels", wheels), ("Vehicle fittings", fittings), ("Traffic", traffic),
+          ("People", figures), ("Tank and helicopter", military), ("Buildings", buildings),
+          ("Roads and markings", roads), ("Props", props))
 
 
 def build():
     """Every output file as {path: bytes}."""
-    groups = [(title, module.models()) for title, module in GROUPS]
-    files = {MODELS_DIR / (model.name + ".glb"): glb.encode(model) for _, models in groups for model in models}
+    groups = [(title, module.__doc__, module.models()) for title, module in GROUPS]
+    files = {MODELS_DIR / (model.name + ".glb"): glb.encode(model) for _, _, models in groups for model in models}
     files[CATALOGUE] = catalogue.markdown(groups).encode()
     return files
 

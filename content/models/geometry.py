@@ -1,7 +1,7 @@
 """Triangle meshes with smooth or flat normals, affine transforms and the shapes models are built from.
 
-Coordinates are metres, y up, +z forward. Every shape returns a Geometry; parts of a model add
-geometries together and apply transforms to place them.
+Coordinates are the engine's: metres, x right, y up, z forward. Every shape returns a Geometry;
+parts of a model add geometries together and apply transforms to place them.
 """
 
 import math
@@ -83,6 +83,13 @@ class Transform:
     def __init__(self, rows, offset=(0.0, 0.0, 0.0)):
         self.rows = rows
         self.offset = offset
+        cofactors = tuple(tuple((rows[(i + 1) % 3][(j + 1) % 3] * rows[(i + 2) % 3][(j + 2) % 3]
+                                 - rows[(i + 1) % 3][(j + 2) % 3] * rows[(i + 2) % 3][(j + 1) % 3])
+                                for j in range(3)) for i in range(3))
+        self.determinant = sum(rows[0][j] * cofactors[0][j] for j in range(3))
+        sign = -1.0 if self.determinant < 0 else 1.0
+        # Normals go through the inverse transpose: the cofactors up to the determinant's size.
+        self.normal_rows = tuple(tuple(sign * c for c in row) for row in cofactors)
 
     @staticmethod
     def translation(x, y, z):
@@ -103,23 +110,17 @@ class Transform:
         return Transform(((c, -s, 0), (s, c, 0), (0, 0, 1)))
 
     def point(self, p):
-        r, o = self.rows, self.offset
-        return tuple(r[i][0] * p[0] + r[i][1] * p[1] + r[i][2] * p[2] + o[i] for i in range(3))
+        (a, b, c), (d, e, f), (g, h, i) = self.rows
+        o = self.offset
+        return (a * p[0] + b * p[1] + c * p[2] + o[0], d * p[0] + e * p[1] + f * p[2] + o[1],
+                g * p[0] + h * p[1] + i * p[2] + o[2])
 
     def normal(self, n):
-        """Normals go through the inverse transpose: cofactors divided by the determinant's sign."""
-        sign = -1.0 if self.mirrors() else 1.0
-        return normalize(tuple(sign * sum(self.cofactors()[i][j] * n[j] for j in range(3)) for i in range(3)))
-
-    def cofactors(self):
-        m = self.rows
-        return tuple(tuple((m[(i + 1) % 3][(j + 1) % 3] * m[(i + 2) % 3][(j + 2) % 3]
-                            - m[(i + 1) % 3][(j + 2) % 3] * m[(i + 2) % 3][(j + 1) % 3])
-                           for j in range(3)) for i in range(3))
+        (a, b, c), (d, e, f), (g, h, i) = self.normal_rows
+        return normalize((a * n[0] + b * n[1] + c * n[2], d * n[0] + e * n[1] + f * n[2], g * n[0] + h * n[1] + i * n[2]))
 
     def mirrors(self):
-        m = self.rows
-        return sum(m[0][j] * self.cofactors()[0][j] for j in range(3)) < 0
+        return self.determinant < 0
 
 
 # ---- boxes --------------------------------------------------------------------------------------
@@ -416,3 +417,16 @@ def panel(corners, normal):
     for k in range(1, len(indices) - 1):
         geometry.triangles.append((indices[0], indices[k], indices[k + 1]))
     return geometry
+
+
+def slab(outline, bottom, top, bevel=0.0):
+    """A flat piece lying on the ground: an (x, z) outline extruded upwards from bottom to top."""
+    profile = [(z, -x) for x, z in outline]
+    return extrude(profile, top - bottom, bevel).rotated("z", 90.0).at(0.0, (top + bottom) / 2.0, 0.0)
+
+
+def arc_points(centre, radius, start, end, segments):
+    """(x, z) points on a circle around centre from angle start to end in degrees."""
+    return [(centre[0] + radius * math.cos(math.radians(start + (end - start) * k / segments)),
+             centre[1] + radius * math.sin(math.radians(start + (end - start) * k / segments)))
+            for k in range(segments + 1)]

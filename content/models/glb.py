@@ -71,9 +71,11 @@ def encode(model):
     materials, meshes, nodes = [], [], [{"name": model.name, "children": []}]
     for part in model.parts:
         primitives = []
+        pivot = part.pivot or (0.0, 0.0, 0.0)
         for material, geometry in part.groups.items():
             if not geometry.triangles:
                 continue
+            geometry = geometry.at(-pivot[0], -pivot[1], -pivot[2])
             if material not in materials:
                 materials.append(material)
             primitives.append({"attributes": {"POSITION": writer.vectors(geometry.positions, True),
@@ -82,7 +84,10 @@ def encode(model):
                                "material": materials.index(material)})
         meshes.append({"name": part.name, "primitives": primitives})
         nodes[0]["children"].append(len(nodes))
-        nodes.append({"name": part.name, "mesh": len(meshes) - 1})
+        node = {"name": part.name, "mesh": len(meshes) - 1}
+        if part.pivot:
+            node["translation"] = [float32(c) for c in part.pivot]
+        nodes.append(node)
     for name, position, _ in model.markers:
         nodes[0]["children"].append(len(nodes))
         nodes.append({"name": name, "translation": [float32(c) for c in position]})

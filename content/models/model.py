@@ -28,9 +28,13 @@ class Material:
 
 
 class Part:
-    def __init__(self, name):
+    """A node; with a pivot the node sits at that point and its geometry is stored around it, so
+    turning the node turns the part about the pivot (a limb about its joint)."""
+
+    def __init__(self, name, pivot=None):
         self.name = name
-        self.groups = {}  # Material -> Geometry, in the order first used
+        self.pivot = pivot
+        self.groups = {}  # Material -> Geometry in model coordinates, in the order first used
 
     def add(self, material, *geometries):
         target = self.groups.setdefault(material, Geometry())
@@ -46,11 +50,11 @@ class Model:
         self.parts = []
         self.markers = []  # (name, (x, y, z), note)
 
-    def part(self, name):
+    def part(self, name, pivot=None):
         for existing in self.parts:
             if existing.name == name:
                 return existing
-        created = Part(name)
+        created = Part(name, pivot)
         self.parts.append(created)
         return created
 

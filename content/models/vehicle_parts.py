@@ -52,9 +52,9 @@ def slanted_glass(low, high, half_width, facing):
 
 def side_glass(outline, half_width):
     """Side windows on both flanks from one (z, y) outline."""
-    left = [(half_width, y, z) for z, y in outline]
-    right = [(-half_width, y, z) for z, y in outline]
-    return [oriented_panel(left, (1.0, 0.0, 0.0)), oriented_panel(right, (-1.0, 0.0, 0.0))]
+    right = [(half_width, y, z) for z, y in outline]
+    left = [(-half_width, y, z) for z, y in outline]
+    return [oriented_panel(right, (1.0, 0.0, 0.0)), oriented_panel(left, (-1.0, 0.0, 0.0))]
 
 
 def pair(size, x, y, z, radius=0.02):
@@ -71,9 +71,9 @@ def bumper(width, y, z, height=0.22, depth=0.22):
 
 
 def wheel_markers(model, axles):
-    """Wheel centres as markers, "Wheel_<axle><L|R>": L is +x (the left side facing +z)."""
+    """Wheel centres as markers, "Wheel_<axle><L|R>": R is +x, the right-hand side facing +z."""
     for label, z, track, wheel in axles:
         height = wheels.radius(wheel)
         note = "%s, radius %.2f m, width %.2f m" % (wheel, height, wheels.width(wheel))
-        model.mark("Wheel_%sL" % label, (track / 2.0, height, z), note)
-        model.mark("Wheel_%sR" % label, (-track / 2.0, height, z), note)
+        model.mark("Wheel_%sL" % label, (-track / 2.0, height, z), note)
+        model.mark("Wheel_%sR" % label, (track / 2.0, height, z), note)

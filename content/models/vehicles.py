@@ -16,27 +16,36 @@ def paint(hex_colour):
     return Material("Paint", hex_colour, roughness=0.35, metallic=0.2)
 
 
-def camera_markers(model, length, height):
+def vehicle(name, description, extra_parts=()):
+    """A model with the parts every vehicle has, returned as (model, body, cab, glass, lights, ...)."""
+    model = Model(name, description)
+    return (model, *(model.part(n) for n in ("Body", "Cab", "Windows", "Lights", *extra_parts)))
+
+
+def attachments(model, axles, joint, joint_note, length, height):
+    """Wheel centres, the coupling point and the camera spots; returns the finished model."""
+    wheel_markers(model, axles)
+    model.mark("Joint_01", joint, joint_note)
     model.mark("Camera_Follow", (0.0, height + 2.5, -length / 2.0 - 6.0), "behind and above, looking forward")
-    model.mark("Camera_Driver", (0.45, height * 0.8, length * 0.12), "driver's eye point")
+    model.mark("Camera_Driver", (-0.45, height * 0.8, length * 0.12), "driver's eye point (left-hand drive)")
+    return model
 
 
 def truck():
     """Heavy tractor unit: long bonnet, sleeper cab with roof fairing, twin exhaust stacks, fifth wheel."""
-    model = Model("truck", "heavy tractor truck, red, bonnet cab with sleeper fairing")
+    model, body, cab, glass, lights = vehicle("truck", "heavy tractor truck, red, bonnet cab with sleeper fairing")
     red = paint("c8281e")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
-    body.add(red, extrude([(-0.75, 0.95), (1.1, 0.95), (1.1, 1.95), (0.85, 2.95), (0.7, 3.05), (-0.75, 3.05)],
+    body.add(red, extrude([(-0.45, 0.95), (1.1, 0.95), (1.1, 1.95), (0.85, 2.95), (0.7, 3.05), (-0.45, 3.05)],
                           2.4, bevel=0.06))
-    body.add(red, extrude([(-0.75, 3.0), (0.55, 3.0), (-0.1, 3.55), (-0.75, 3.6)], 2.3, bevel=0.05))
+    body.add(red, extrude([(-0.45, 3.0), (0.55, 3.0), (0.0, 3.55), (-0.45, 3.6)], 2.3, bevel=0.05))
     body.add(red, extrude([(1.05, 1.0), (3.05, 1.0), (3.1, 1.65), (2.85, 1.8), (1.05, 1.95)], 1.9, bevel=0.08))
     fender = extrude(side_profile(1.25, 3.1, 0.85, [(3.1, 1.15), (2.75, 1.3), (1.6, 1.32), (1.25, 1.15)],
                                   [(2.15, 0.52, 0.62)]), 0.36, bevel=0.03)
     body.add(red, fender.at(1.0, 0.0, 0.0), fender.at(-1.0, 0.0, 0.0))
     cab.add(palette.CHASSIS, box((1.0, 0.28, 6.2), (0.0, 0.78, -0.15)),
-            cylinder(0.55, 0.1, 24, "y").at(0.0, 1.12, -1.9))
+            cylinder(0.55, 0.1, 24, "y").at(0.0, 1.12, FIFTH_WHEEL))
     cab.add(palette.CHROME, box((1.3, 0.55, 0.05), (0.0, 1.35, 3.11)), bumper(2.5, 0.72, 3.18, 0.3),
-            *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.88) for x in (1.05, -1.05)],
+            *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.58) for x in (1.05, -1.05)],
             *[cylinder(0.3, 1.1, 16, "z", bevel=0.03).at(x, 0.78, 0.2) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((0.72, 0.06, 2.7), (x, 1.15, -2.0)) for x in (0.94, -0.94)],
             box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)))
@@ -46,18 +55,22 @@ def truck():
     lights.add(palette.TAILLIGHT, *lamps(1.15, 0.86, -3.27, (0.26, 0.12, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.12, 0.07, 0.07), 0.02, (x * 0.3, 3.05, 0.72))
                                     for x in (-2, -1, 0, 1, 2)])
-    wheel_markers(model, [("F", 2.15, 2.05, "wheel_truck"), ("M", -1.35, 1.88, "wheel_truck_dual"),
-                          ("R", -2.65, 1.88, "wheel_truck_dual")])
-    model.mark("Joint_01", (0.0, 1.2, -1.9), "fifth-wheel coupling point, where the trailer's kingpin sits")
-    camera_markers(model, 6.4, 3.6)
-    return model
+    axles = [("F", 2.15, 2.05, "wheel_truck"), ("M", -1.35, 1.88, "wheel_truck_dual"),
+             ("R", -2.65, 1.88, "wheel_truck_dual")]
+    return attachments(model, axles, (0.0, 1.2, FIFTH_WHEEL),
+                       "fifth-wheel coupling point, where the trailer's kingpin sits", 6.4, 3.6)
+
+
+# The fifth wheel sits far enough behind the cab that the trailer's front corners, which swing
+# sqrt(KINGPIN_SETBACK^2 + 1.25^2) = 1.6 m about the kingpin, clear the cab at any angle.
+FIFTH_WHEEL = -2.1
+KINGPIN_SETBACK = 1.0  # from the trailer's front wall
 
 
 def pickup():
-    """Light tow truck: crew-less pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
-    model = Model("pickup", "light tow truck, orange, pickup cab with tow boom")
+    """Light tow truck: two-door pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
+    model, body, cab, glass, lights = vehicle("pickup", "light tow truck, orange, pickup cab with tow boom")
     orange = paint("e8891c")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
     body.add(orange, extrude(side_profile(-2.65, 2.65, 0.42, [(2.65, 0.85), (2.5, 1.05), (1.0, 1.12), (-2.65, 1.12)],
                                           [(1.7, 0.4, 0.48), (-1.55, 0.4, 0.48)]), 2.0, bevel=0.05),
              extrude([(-0.55, 1.1), (0.95, 1.1), (0.36, 1.78), (-0.5, 1.8)], 1.86, bevel=0.05),
@@ -76,17 +89,14 @@ def pickup():
     lights.add(palette.HEADLIGHT, *lamps(1.0, 0.8, 2.65, (0.3, 0.14, 0.04)))
     lights.add(palette.TAILLIGHT, *lamps(1.0, 0.95, -2.66, (0.1, 0.25, 0.04)))
     lights.add(palette.INDICATOR, rounded_box((1.1, 0.1, 0.22), 0.03, (0.0, 1.85, -0.1)))
-    wheel_markers(model, [("F", 1.7, 1.72, "wheel_light"), ("R", -1.55, 1.72, "wheel_light")])
-    model.mark("Joint_01", (0.0, 0.55, -3.0), "tow hitch on the wheel-lift bar")
-    camera_markers(model, 5.4, 1.9)
-    return model
+    return attachments(model, [("F", 1.7, 1.72, "wheel_light"), ("R", -1.55, 1.72, "wheel_light")],
+                       (0.0, 0.55, -3.0), "tow hitch on the wheel-lift bar", 5.4, 1.9)
 
 
 def flatbed():
     """Cab-over flatbed lorry: flat cab front, headboard rack, wooden deck on a steel frame."""
-    model = Model("flatbed", "flatbed lorry, green cab-over with wooden deck")
+    model, body, cab, glass, lights = vehicle("flatbed", "flatbed lorry, green cab-over with wooden deck")
     green = paint("2f8f4e")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
     body.add(green, extrude(side_profile(1.65, 3.55, 0.75, [(3.55, 1.9), (3.42, 2.95), (3.22, 3.05), (1.65, 3.05)],
                                          [(2.55, 0.52, 0.62)]), 2.35, bevel=0.07))
     cab.add(palette.CHASSIS, box((0.95, 0.26, 6.8), (0.0, 0.8, -0.1)), box((2.4, 0.18, 5.1), (0.0, 1.2, -1.05)),
@@ -101,30 +111,26 @@ def flatbed():
     lights.add(palette.HEADLIGHT, *lamps(1.2, 0.95, 3.68, (0.3, 0.14, 0.05)))
     lights.add(palette.TAILLIGHT, *lamps(1.2, 1.1, -3.62, (0.28, 0.12, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.12, 0.07, 0.07), 0.02, (x * 0.35, 3.1, 3.15)) for x in (-1, 0, 1)])
-    wheel_markers(model, [("F", 2.55, 2.0, "wheel_truck"), ("R", -1.6, 1.84, "wheel_truck_dual")])
-    model.mark("Joint_01", (0.0, 0.8, -3.7), "tow hitch under the deck's rear edge")
     model.mark("Deck", (0.0, 1.34, -1.05), "top of the load deck, 2.3 x 5.0 m")
-    camera_markers(model, 7.2, 3.1)
-    return model
+    return attachments(model, [("F", 2.55, 2.0, "wheel_truck"), ("R", -1.6, 1.84, "wheel_truck_dual")],
+                       (0.0, 0.8, -3.7), "tow hitch under the deck's rear edge", 7.2, 3.1)
 
 
 def offroad():
     """Short-wheelbase 4x4: boxy shell, roof rack, bull bar, snorkel and a spare wheel on the tailgate."""
-    model = Model("offroad", "4x4 off-roader, sand, boxy with roof rack and spare wheel")
+    model, body, cab, glass, lights = vehicle("offroad", "4x4 off-roader, sand, boxy with roof rack and spare wheel")
     sand = paint("c9a85c")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
     body.add(sand, extrude(side_profile(-2.2, 2.25, 0.62, [(2.25, 1.1), (2.15, 1.3), (0.9, 1.38), (-2.2, 1.38)],
                                         [(1.4, 0.46, 0.56), (-1.4, 0.46, 0.56)]), 1.96, bevel=0.06),
              extrude([(-2.2, 1.36), (0.95, 1.36), (0.56, 2.0), (-2.15, 2.02)], 1.86, bevel=0.06))
     cab.add(palette.PLASTIC, *[box((0.1, 0.12, 1.7), (x, 0.68, 0.0)) for x in (1.0, -1.0)],
             bumper(2.0, 0.68, 2.3, 0.24), bumper(2.0, 0.68, -2.26, 0.2),
-            cylinder(0.06, 1.1, 10, "y").at(-0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
+            cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
     cab.add(palette.STEEL, *[box((0.06, 0.08, 2.3), (x, 2.12, -0.75)) for x in (0.8, -0.8)],
             *[box((1.66, 0.06, 0.06), (0.0, 2.12, z)) for z in (0.35, -0.4, -1.15, -1.85)],
             *[cylinder(0.045, 0.75, 10, "y").at(x, 1.05, 2.42) for x in (0.55, -0.55)],
             cylinder(0.045, 1.2, 10, "x").at(0.0, 1.38, 2.42))
-    spare = spare_wheel("wheel_offroad")
-    for material, geometry in spare:
+    for material, geometry in wheels.pieces("wheel_offroad"):
         cab.add(material, geometry.rotated("y", 90.0).at(0.0, 1.12, -2.42))
     glass.add(palette.GLASS, slanted_glass((0.92, 1.42), (0.59, 1.94), 0.82, 1),
               slanted_glass((-2.2, 1.5), (-2.16, 1.92), 0.45, -1),
@@ -132,22 +138,14 @@ def offroad():
               *side_glass([(-0.42, 1.42), (-0.42, 1.92), (-2.05, 1.92), (-2.05, 1.42)], 0.93))
     lights.add(palette.HEADLIGHT, *[cylinder(0.12, 0.04, 16, "z").at(x, 1.08, 2.26) for x in (0.68, -0.68)])
     lights.add(palette.TAILLIGHT, *lamps(0.98, 1.1, -2.22, (0.1, 0.22, 0.04)))
-    wheel_markers(model, [("F", 1.4, 1.7, "wheel_offroad"), ("R", -1.4, 1.7, "wheel_offroad")])
-    model.mark("Joint_01", (0.0, 0.6, -2.45), "tow hitch under the rear bumper")
-    camera_markers(model, 4.6, 2.1)
-    return model
-
-
-def spare_wheel(name):
-    wheel = wheels.wheel(name, *wheels.SIZES[name])
-    return [(m, g) for part in wheel.parts for m, g in part.groups.items()]
+    return attachments(model, [("F", 1.4, 1.7, "wheel_offroad"), ("R", -1.4, 1.7, "wheel_offroad")],
+                       (0.0, 0.6, -2.45), "tow hitch under the rear bumper", 4.6, 2.1)
 
 
 def ambulance():
     """Box ambulance on a van front: white with a red band and crosses, blue and red beacon bar."""
-    model = Model("ambulance", "ambulance, white box body on a van cab, red band, beacons")
+    model, body, cab, glass, lights = vehicle("ambulance", "ambulance, white box body on a van cab, red band, beacons")
     white = paint("f2f3f0")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
     body.add(white, extrude(side_profile(-3.1, 1.0, 0.5, [(1.0, 2.95), (-3.1, 2.95)], [(-1.6, 0.4, 0.48)]),
                             2.3, bevel=0.08),
              extrude(side_profile(0.9, 3.1, 0.5, [(3.1, 0.95), (2.95, 1.15), (2.3, 1.3), (1.55, 2.35), (1.0, 2.45)],
@@ -165,12 +163,10 @@ def ambulance():
                rounded_box((0.14, 0.14, 0.14), 0.04, (1.05, 3.0, -3.0)))
     lights.add(palette.BEACON_BLUE, rounded_box((0.5, 0.14, 0.24), 0.04, (-0.4, 2.52, 1.3)),
                rounded_box((0.14, 0.14, 0.14), 0.04, (-1.05, 3.0, -3.0)))
-    wheel_markers(model, [("F", 2.05, 1.86, "wheel_light"), ("R", -1.6, 1.86, "wheel_light")])
-    model.mark("Joint_01", (0.0, 0.5, -3.25), "tow hitch under the rear step")
     model.mark("Bed", (0.0, 0.62, -1.6), "floor of the patient box where ambulance_bed stands")
     model.mark("Camera_Action", (3.5, 2.6, -7.5), "pick-up sequence camera, looking at the rear doors")
-    camera_markers(model, 6.2, 3.0)
-    return model
+    return attachments(model, [("F", 2.05, 1.86, "wheel_light"), ("R", -1.6, 1.86, "wheel_light")],
+                       (0.0, 0.5, -3.25), "tow hitch under the rear step", 6.2, 3.0)
 
 
 def pair_glass_rear(z):
@@ -179,34 +175,32 @@ def pair_glass_rear(z):
 
 
 def bus():
-    """City bus: low floor, blue skirt under a white window band, doors on the right (-x)."""
-    model = Model("bus", "city bus, blue and white, two doors on the right side")
+    """City bus: low floor, blue skirt under a white window band, doors on the right (+x)."""
+    model, body, cab, glass, lights = vehicle("bus", "city bus, blue and white, two doors on the right side")
     blue = paint("1f6fb2")
-    body, cab, glass, lights = (model.part(n) for n in ("Body", "Cab", "Windows", "Lights"))
     body.add(blue, extrude(side_profile(-5.5, 5.5, 0.35, [(5.5, 1.4), (-5.5, 1.4)],
                                         [(3.55, 0.52, 0.62), (-2.4, 0.52, 0.62)]), 2.55, bevel=0.08))
     body.add(palette.WHITE_PAINT, extrude([(-5.45, 1.38), (5.5, 1.38), (5.4, 2.9), (5.2, 3.1), (-5.3, 3.1),
                                             (-5.45, 2.95)], 2.55, bevel=0.08),
              *[p for z in (3.6, 2.35, 1.1, -1.5, -2.75, -4.0) for p in pair((0.03, 1.2, 0.14), 1.29, 2.12, z, 0.01)])
     cab.add(palette.PLASTIC, bumper(2.55, 0.45, 5.55, 0.3), bumper(2.55, 0.45, -5.55, 0.3),
-            *[box((0.02, 2.3, 1.0), (-1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
+            *[box((0.02, 2.3, 1.0), (1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
             box((2.2, 0.5, 0.03), (0.0, 2.35, -5.46)))
     glass.add(palette.GLASS, slanted_glass((5.5, 1.52), (5.4, 2.82), 1.18, 1),
               *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275))
     lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)))
     lights.add(palette.HEADLIGHT, *lamps(1.27, 0.8, 5.51, (0.36, 0.16, 0.05)))
     lights.add(palette.TAILLIGHT, *lamps(1.27, 1.0, -5.47, (0.16, 0.4, 0.05)))
-    wheel_markers(model, [("F", 3.55, 2.1, "wheel_truck"), ("R", -2.4, 1.9, "wheel_truck_dual")])
     for index, z in enumerate(BUS_DOOR_HINGES):
-        model.mark("Door_%02d_Hinge" % (index + 1), (-1.3, 0.4, z), "bus_door hinge; the door opens with +90 deg about y")
+        model.mark("Door_%02d_Hinge" % (index + 1), (1.3, 0.4, z),
+                   "bus_door hinge; turned -90 deg about y the door stands open")
     for index, (x, z) in enumerate((x, z) for z in (2.4, 1.5, -1.3, -2.2, -3.1, -4.0) for x in (0.72, -0.72)):
         model.mark("Seat_%02d" % (index + 1), (x, 0.6, z), "bus_seat on the floor, facing +z")
-    model.mark("Joint_01", (0.0, 0.45, -5.72), "tow eye under the rear bumper")
-    camera_markers(model, 11.0, 3.1)
-    return model
+    return attachments(model, [("F", 3.55, 2.1, "wheel_truck"), ("R", -2.4, 1.9, "wheel_truck_dual")],
+                       (0.0, 0.45, -5.72), "tow eye under the rear bumper", 11.0, 3.1)
 
 
-BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand side
+BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+x) side
 
 
 def trailer():
@@ -214,20 +208,23 @@ def trailer():
     model = Model("trailer", "box semi-trailer, light grey with an orange band")
     grey = paint("dfe3e6")
     body, chassis, lights = (model.part(n) for n in ("Body", "Chassis", "Lights"))
-    body.add(grey, rounded_box((2.5, 2.7, 9.0), 0.06, (0.0, 2.7, 0.0)))
+    length = 9.0
+    body.add(grey, rounded_box((2.5, 2.7, length), 0.06, (0.0, 2.7, 0.0)))
     body.add(palette.INDICATOR, box((2.52, 0.3, 8.6), (0.0, 1.75, 0.0)))
-    chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, 3.7)),
-                cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, 3.7),
+    kingpin = length / 2.0 - KINGPIN_SETBACK
+    chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, kingpin)),
+                cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin),
                 *[box((0.72, 0.06, 2.4), (x, 1.2, -3.45)) for x in (0.94, -0.94)],
                 box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
-    chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, 2.6)) for x in (0.9, -0.9)],
-                *[box((0.3, 0.05, 0.3), (x, 0.2, 2.6)) for x in (0.9, -0.9)],
+    legs = kingpin - 1.6  # behind the towing truck's rear wheels
+    chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)],
+                *[box((0.3, 0.05, 0.3), (x, 0.2, legs)) for x in (0.9, -0.9)],
                 box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)))
     lights.add(palette.TAILLIGHT, *lamps(1.25, 0.55, -4.52, (0.3, 0.1, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.06, 0.06, 0.1), 0.02, (x, 1.45, z)) for x in (1.26, -1.26)
                                     for z in (-3.0, 0.0, 3.0)])
     wheel_markers(model, [("M", -2.9, 1.88, "wheel_truck_dual"), ("R", -4.0, 1.88, "wheel_truck_dual")])
-    model.mark("Kingpin", (0.0, 1.2, 3.7), "kingpin; put it on the towing vehicle's Joint_01")
+    model.mark("Kingpin", (0.0, 1.2, kingpin), "kingpin; put it on the towing vehicle's Joint_01")
     return model
 
 

@@ -25,7 +25,7 @@ def tyre(radius, width, rim_radius):
         angle = math.radians(90.0 * k / 3.0)
         profile.append((radius - shoulder + shoulder * math.sin(angle), half - shoulder + shoulder * math.cos(angle)))
     profile.append((rim_radius, half * 0.92))
-    return lathe(profile, 32, "x", smooth_angle=40.0)
+    return lathe(profile, 24, "x", smooth_angle=40.0)
 
 
 def tread(radius, width, blocks):
@@ -49,7 +49,7 @@ def vents(rim_radius, half, count=6):
     """Dark openings between the spokes, so that a turning wheel is seen to turn."""
     parts = []
     for k in range(count):
-        vent = cylinder(rim_radius * 0.15, 0.01, 12, "x").at(half * 0.5, rim_radius * 0.58, 0.0)
+        vent = lathe([(rim_radius * 0.15, 0.0), (0.0, 0.0)], 10, "x").at(half * 0.5 + 0.004, rim_radius * 0.58, 0.0)
         parts.append(vent.rotated("x", 360.0 * k / count + 30.0))
     return merge(*parts)
 
@@ -57,7 +57,7 @@ def vents(rim_radius, half, count=6):
 def lug_nuts(rim_radius, half, count=6):
     parts = []
     for k in range(count):
-        nut = cylinder(rim_radius * 0.045, 0.03, 8, "x").at(half * 0.68, rim_radius * 0.16, 0.0)
+        nut = cylinder(rim_radius * 0.045, 0.03, 6, "x").at(half * 0.68, rim_radius * 0.16, 0.0)
         parts.append(nut.rotated("x", 360.0 * k / count))
     return merge(*parts)
 
@@ -81,6 +81,12 @@ def wheel(name, radius, width, blocks, description):
 
 def models():
     return [wheel(name, *spec) for name, spec in SIZES.items()]
+
+
+def pieces(name):
+    """(material, geometry) pairs of a wheel, for models that carry a wheel in their own mesh."""
+    built = wheel(name, *SIZES[name])
+    return [(material, geometry) for part in built.parts for material, geometry in part.groups.items()]
 
 
 def radius(name):

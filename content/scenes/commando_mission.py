@@ -4,8 +4,8 @@ their own spawn point, walls, enemies, briefing and tasks, the mission screen
 pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
-from lib import Obj, colour, component, ref, scene
-from widgets import button, click, label, panel, rect, stretch
+from lib import Obj, binding, colour, component, ref, scene, ui
+from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
 
 # (name, damage per shot, range, seconds between shots, body colour)
 WEAPONS = [
@@ -187,91 +187,97 @@ def spawns():
 
 def hud_controls():
     """The in-play HUD: counters at the top (below the banner strip), health at the
-    bottom left, the weapon, grenade and health-box controls at the bottom right."""
+    bottom left, the fire, weapon, grenade and health-box controls at the bottom right."""
     controls = "controls"
-    return panel("GamePlay", id="gameplay_panel", tint=colour("#000000", 0), children=[
-        label("KillsTitle", "ENEMIES", (30, -60), (200, 26), 18, "top-left"),
-        label("Kills", "", (30, -88), (200, 40), 30, "top-left", id="kills_text"),
-        label("ScoreTitle", "COINS", (30, -130), (200, 26), 18, "top-left"),
-        Obj("Score", id="score_text", components=[
-            rect((30, -158), (200, 40), "top-left"),
-            component("Text", text="0", fontSize=28, color=colour("#ffd633")),
-            component("scoretext", ScoreText=ref("score_text", "Text"))]),
-        button("Pause", "II", [click("hud", "GamePlayUIController", "PauseBtnClick")],
-               (-30, -70), (70, 70), "top-right"),
-        panel("TimerPanel", id="timer_panel", active=False, position=(0, -70), size=(160, 50),
-              anchor="top", children=[label("Text", "", size=(160, 50), font=30, id="timer_text")]),
-        panel("Note", id="note_panel", active=False, position=(0, -130), size=(900, 60),
-              anchor="top", children=[Obj("Text", id="note_text", components=[
-                  rect(size=(880, 60)), component("Text", text="", fontSize=22, color=colour("#ffffff")),
-                  component("Animator", controller="animators/commando_notification.json")])]),
-        label("Crosshair", "+", size=(60, 60), font=40),
-        label("HitMarker", "X", size=(60, 60), font=40, id="hit_marker", active=False,
-              colour_=colour("#ff3333")),
-        label("HealthTitle", "HEALTH", (30, 110), (200, 26), 18, "bottom-left"),
-        panel("HealthBack", position=(30, 70), size=(260, 30), anchor="bottom-left",
-              tint=colour("#000000", 0.6), children=[
-                  Obj("Bar", id="health_bar", components=[
-                      rect(size=(260, 30)), component("Image", color=colour("#33cc4d"))])]),
-        label("Health", "100", (300, 70), (80, 30), 24, "bottom-left", id="health_text"),
-        button("Fire", "FIRE", [click(controls, "WeaponSwitch", "FireWeapon")],
-               (-30, 30), (150, 110), "bottom-right", font=26),
-        button("Grenade", "GRENADE", [click(controls, "GrenadeThrower", "ThrowGrenade")],
-               (-200, 30), (150, 50), "bottom-right", font=18),
-        label("Grenades", "0", (-200, 85), (150, 30), 22, "bottom-right", id="grenade_count"),
-        button("HealthBox", "MEDKIT", [click("player_health", "PlayerHealth", "UseHealthBox")],
-               (-370, 30), (150, 50), "bottom-right", font=18),
-        label("HealthBoxes", "0", (-370, 85), (150, 30), 22, "bottom-right", id="health_box_count"),
-        button("Switch", "SWITCH", [click(controls, "WeaponSwitch", "NextWeapon")],
-               (-30, 150), (150, 50), "bottom-right", font=18),
-        label("Weapon", "", (-30, 205), (260, 30), 20, "bottom-right", id="weapon_name"),
+    return Obj("GamePlay", id="gameplay_panel", components=[ui.rect("stretch", size=(0, 0))],
+               children=[
+        ui.chip("Enemies", "ammo", "", at="top_left", position=(24, TOP_ROW), size=(200, 56),
+                text_id="kills_text"),
+        ui.chip("Score", "coins", "0", at="top_left", position=(24, TOP_ROW - 68), size=(200, 56),
+                text_id="score_text").comp("scoretext", ScoreText=ref("score_text", "Text")),
+        icon_button("Pause", "pause", hud("PauseBtnClick"), at="top_right",
+                    position=(-24, TOP_ROW)),
+        ui.panel("TimerPanel", at="top", position=(0, TOP_ROW), size=(160, 56), colour_name="chip",
+                 id="timer_panel", active=False, children=[
+                     ui.label("Text", "", at="stretch", size=(0, 0), font="heading",
+                              id="timer_text")]),
+        ui.panel("Note", at="top", position=(0, TOP_ROW - 70), size=(900, 64), colour_name="chip",
+                 id="note_panel", active=False, children=[
+                     ui.label("Text", "", at="stretch", size=(-20, 0), id="note_text").comp(
+                         "Animator", controller="animators/commando_notification.json")]),
+        ui.icon("Crosshair", "crosshair", size=(56, 56)),
+        ui.icon("HitMarker", "crosshair", size=(80, 80), colour_name="#ff3b30", id="hit_marker",
+                active=False),
+        ui.icon("HealthIcon", "health", at="bottom_left", position=(24, 64), size=(40, 40)),
+        ui.bar("HealthBar", 1.0, at="bottom_left", position=(76, 72), size=(240, 24),
+               fill_id="health_bar"),
+        ui.label("Health", "100", at="bottom_left", position=(326, 64), size=(70, 40),
+                 font="button", shadow=True, id="health_text"),
+        button("Fire", "FIRE", binding(controls, "WeaponSwitch", "FireWeapon"), style="danger",
+               at="bottom_right", position=(-24, 24), size=(150, 110), font="heading"),
+        button("Grenade", "", binding(controls, "GrenadeThrower", "ThrowGrenade"),
+               style="neutral", icon_name="grenade", at="bottom_right", position=(-190, 24),
+               size=(120, 60)),
+        ui.label("Grenades", "0", at="bottom_right", position=(-190, 90), size=(120, 32),
+                 font="button", shadow=True, id="grenade_count"),
+        button("HealthBox", "", binding("player_health", "PlayerHealth", "UseHealthBox"),
+               style="neutral", icon_name="health_box", at="bottom_right", position=(-326, 24),
+               size=(120, 60)),
+        ui.label("HealthBoxes", "0", at="bottom_right", position=(-326, 90), size=(120, 32),
+                 font="button", shadow=True, id="health_box_count"),
+        button("Switch", "SWITCH", binding(controls, "WeaponSwitch", "NextWeapon"),
+               style="secondary", at="bottom_right", position=(-24, 150), size=(150, 52),
+               font="body"),
+        ui.label("Weapon", "", at="bottom_right", position=(-24, 208), size=(300, 32),
+                 font="body", shadow=True, id="weapon_name"),
     ])
 
 
-def outcome_button(name, text, op, position, id=None, active=True):
-    return button(name, text, [click("hud", "GamePlayUIController", op)], position, id=id,
-                  active=active)
+def hud(op):
+    return binding("hud", "GamePlayUIController", op)
 
 
-def loading_panel(name, id, scene_name):
-    return panel(name, id=id, active=False, tint=colour("#000000"), children=[
-        label("LoadingText", "LOADING...", (0, 40), (400, 40), 28, id=f"{id}_text"),
-        Obj("Fill", id=f"{id}_fill", components=[
-            rect((0, -40), (600, 20)), component("Image", color=colour("#e6cc33"))]),
-    ]).comp("LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
-            fill=ref(f"{id}_fill", "Image"))
+def outcome_button(name, text, op, position, id=None, active=True, style="primary"):
+    return button(name, text, hud(op), style=style, position=position, id=id, active=active)
+
+
+def outcome_panel(name, id, children):
+    return ui.backdrop(name, id=id, active=False, children=[
+        ui.panel("Dialog", size=(760, 420), children=children)])
 
 
 def canvas():
-    return Obj("Canvas", components=[stretch()], children=[
+    return ui.canvas(children=[
         Obj("LevelContainer", id="level_container", active=False,
-            components=[component("UiRect", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0])],
-            children=[hud_controls()]),
-        panel("Objective", id="objective_panel", active=False, children=[
-            label("Title", "MISSION BRIEFING", (0, 160), (500, 50), 36),
-            label("Text", "", (0, 40), (900, 120), 26, id="objective_text"),
+            components=[ui.rect("stretch", size=(0, 0))], children=[hud_controls()]),
+        ui.backdrop("Objective", id="objective_panel", active=False, children=[
+            ui.title("Title", "MISSION BRIEFING", at="center", position=(0, 170), size=(700, 60)),
+            ui.label("Text", "", position=(0, 40), size=(900, 140), font="heading",
+                     id="objective_text"),
             outcome_button("Ok", "START", "ObjectstartBtnClikck", (0, -140), id="ok_button",
                            active=False),
         ]),
-        panel("Pause", id="pause_panel", active=False, children=[
-            label("Title", "PAUSED", (0, 180), (400, 50), 40),
-            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 60)),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -20)),
-            outcome_button("Home", "HOME", "HomeBtClick", (0, -100)),
+        outcome_panel("Pause", "pause_panel", [
+            ui.title("Title", "PAUSED", position=(0, -24), size=(400, 60)),
+            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 50)),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -26), style="secondary"),
+            outcome_button("Home", "HOME", "HomeBtClick", (0, -102), style="neutral"),
         ]),
-        panel("LevelUp", id="levelup_panel", active=False, children=[
-            label("Text", "MISSION COMPLETE", (0, 120), (600, 60), 44, id="levelup_text"),
-            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -20), id="next_button",
+        outcome_panel("LevelUp", "levelup_panel", [
+            ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",
+                     colour_name="title", id="levelup_text"),
+            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -10), id="next_button",
                            active=False),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-260, -120),
-                           id="replay_up_button", active=False),
-            outcome_button("Home", "HOME", "HomeBtClick", (260, -120), id="home_up_button",
-                           active=False),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-200, -110),
+                           id="replay_up_button", active=False, style="secondary"),
+            outcome_button("Home", "HOME", "HomeBtClick", (200, -110), id="home_up_button",
+                           active=False, style="neutral"),
         ]),
-        panel("LevelFail", id="levelfail_panel", active=False, children=[
-            label("Text", "MISSION FAILED", (0, 120), (600, 60), 44, id="levelfail_text"),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-160, -60)),
-            outcome_button("Home", "HOME", "HomeBtClick", (160, -60)),
+        outcome_panel("LevelFail", "levelfail_panel", [
+            ui.label("Text", "MISSION FAILED", position=(0, 100), size=(700, 70), font="title",
+                     colour_name="#ff6b5e", id="levelfail_text"),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-150, -60), style="danger"),
+            outcome_button("Home", "HOME", "HomeBtClick", (150, -60), style="neutral"),
         ]),
         loading_panel("LoadingBack", "loading_back", "commando_menu"),
         loading_panel("LoadingCurrent", "loading_current", "commando_mission"),
@@ -283,6 +289,7 @@ def objects():
     return [
         Obj("Main Camera", position=[0, 12, -20], rotation=[30, 0, 0],
             components=[component("Camera")]),
+        button_sound(),
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
             component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),

@@ -54,7 +54,7 @@ LEVELS = [
           spawn=(-40, 0.3, -80), bounds=(-60, 60, -95, 45),
           roads=[straight(-40, -92, -40, 26), straight(-46, 20, 55, 20), straight(10, -60, 10, 40)],
           route=[("P0", (-40, 6)), ("P1", (-33, 17)), ("P2", (-20, 20)), ("P3", (40, 20))],
-          time_limit=120, second_time=110, destination=((40, 20), 90),
+          time_limit=100, second_time=90, destination=((40, 20), 90),
           traffic=[[(10, -55), (10, 38), (14, 38), (14, -55)]],
           checkpoints=[(-40, -20, 0), (0, 20, 90)]),
     Level("ambulance",
@@ -64,7 +64,7 @@ LEVELS = [
           roads=[straight(0, -92, 0, 26), straight(-6, 20, 56, 20), straight(50, 14, 50, 80)],
           route=[("P0 stop", (0, -35)), ("P1", (0, 6)), ("P2", (7, 17)), ("P3 stop", (25, 20)),
                  ("P4", (43, 22)), ("P5", (50, 32)), ("P6 slow", (50, 62))],
-          time_limit=150, second_time=90,
+          time_limit=150, second_time=75,
           pickups=[((0, -35), 0), ((25, 20), 90)], end_point=((50, 62), 0),
           checkpoints=[(0, -10, 0), (40, 20, 90)]),
     Level("bus",
@@ -73,7 +73,7 @@ LEVELS = [
           spawn=(0, 0.3, -80), bounds=(-20, 25, -95, 70),
           roads=[straight(0, -92, 0, 66)],
           route=[("P0", (0, -50)), ("P1 stop", (0, -30)), ("P2", (0, 20)), ("P3 stop", (0, 40))],
-          time_limit=180, second_time=170,
+          time_limit=150, second_time=140,
           stops=[{"at": ((0, -30), 0), "board": [0, 1], "leave": []},
                  {"at": ((0, 40), 0), "board": [], "leave": [0, 1]}],
           checkpoints=[(0, -5, 0)]),
@@ -83,7 +83,7 @@ LEVELS = [
           roads=[straight(-40, -92, -40, 6), straight(-46, 0, 36, 0), straight(30, -6, 30, 68)],
           route=[("P0", (-40, -14)), ("P1", (-33, -3)), ("P2", (-20, 0)), ("P3", (16, 0)),
                  ("P4", (27, 7)), ("P5", (30, 20)), ("P6 slow", (30, 52))],
-          time_limit=120, second_time=110, end_point=((30, 52), 0),
+          time_limit=90, second_time=80, end_point=((30, 52), 0),
           checkpoints=[(-40, -40, 0), (0, 0, 90)]),
     Level("bay",
           "Hitch the trailer, take the wide corner to the east yard and park in the bay.",
@@ -91,7 +91,7 @@ LEVELS = [
           roads=[straight(0, -85, 0, 6, 14), straight(-7, 0, 80, 0, 14)],
           route=[("P0 reverse", (0, -66.5)), ("P1", (0, -28)), ("P2", (2, -14)), ("P3", (9, -4)),
                  ("P4", (22, 0)), ("P5 slow", (64.5, 0))],
-          time_limit=180, second_time=170, trailer=(0, -72), bay=((60, 0), 90),
+          time_limit=120, second_time=110, trailer=(0, -72), bay=((60, 0), 90),
           checkpoints=[(0, -30, 0), (30, 0, 90)]),
     Level("destination",
           "Carry the crate on your roof to the depot without dropping it: mind the buildings "
@@ -101,7 +101,7 @@ LEVELS = [
                  straight(0, -60, 0, 60)],
           route=[("P0", (-50, -28)), ("P1", (-44, -14)), ("P2", (-32, -10)), ("P3", (34, -10)),
                  ("P4", (45, -4)), ("P5", (50, 8)), ("P6", (50, 45))],
-          time_limit=150, second_time=140, destination=((50, 45), 0), cargo=True,
+          time_limit=90, second_time=80, destination=((50, 45), 0), cargo=True,
           traffic=[[(-4, -55), (-4, 55), (4, 55), (4, -55)]],
           checkpoints=[(-50, -40, 0), (0, -10, 90), (50, 20, 0)]),
     Level("ambulance",
@@ -112,7 +112,7 @@ LEVELS = [
           route=[("P0 stop", (-50, -40)), ("P1", (-50, -14)), ("P2", (-43, -3)),
                  ("P3 stop", (-20, 0)), ("P4 stop", (25, 0)), ("P5", (43, 2)), ("P6", (50, 14)),
                  ("P7 slow", (50, 62))],
-          time_limit=200, second_time=90,
+          time_limit=180, second_time=70,
           pickups=[((-50, -40), 0), ((-20, 0), 90), ((25, 0), 90)], end_point=((50, 62), 0),
           checkpoints=[(-50, -20, 0), (0, 0, 90)]),
     Level("bus",
@@ -124,7 +124,7 @@ LEVELS = [
           route=[("P0", (-40, -60)), ("P1 stop", (-40, -40)), ("P2", (-40, -14)),
                  ("P3", (-33, -2)), ("P4", (-20, 0)), ("P5 stop", (0, 0)), ("P6", (26, 0)),
                  ("P7", (37, 8)), ("P8", (40, 20)), ("P9 stop", (40, 40))],
-          time_limit=240, second_time=230,
+          time_limit=180, second_time=170,
           stops=[{"at": ((-40, -40), 0), "board": [0, 1], "leave": []},
                  {"at": ((0, 0), 90), "board": [2], "leave": [0]},
                  {"at": ((40, 40), 0), "board": [], "leave": [1, 2]}],
@@ -137,7 +137,7 @@ LEVELS = [
                  straight(0, -60, 0, 60)],
           route=[("P0", (50, -36)), ("P1", (44, -23)), ("P2", (32, -20)), ("P3", (-34, -20)),
                  ("P4", (-46, -14)), ("P5", (-50, -2)), ("P6 slow", (-50, 60))],
-          time_limit=150, second_time=140, end_point=((-50, 60), 0),
+          time_limit=80, second_time=70, end_point=((-50, 60), 0),
           traffic=[[(-4, -55), (-4, 55), (4, 55), (4, -55)]],
           checkpoints=[(50, -40, 0), (0, -20, 90), (-50, 20, 0)]),
 ]
@@ -227,12 +227,14 @@ def scenery(level, index):
 def checkpoints(level, index):
     group = Obj("CheckPoints")
     for number, (x, z, yaw) in enumerate(level.details.get("checkpoints", ()), start=1):
-        gate = trigger(f"CheckPoint{number}", (x, 2, z), (14, 4, 2), id=f"m{index}_cp{number}",
+        # The gate's origin is where a reset puts the vehicle: on the road, facing along it.
+        gate = trigger(f"CheckPoint{number}", (x, 0.3, z), (14, 4, 2), id=f"m{index}_cp{number}",
                        rotation=(0, yaw, 0)).comp("iAmCheckPoint", mReset="reset_player")
+        gate.get("BoxCollider")["center"] = [0, 1.7, 0]
         for side in (-7.5, 7.5):
-            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 0.5, 0),
+            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 2.2, 0),
                            (0.4, 5, 0.4), "#f5f5f5"))
-        gate.add(shape("box", "Banner", (0, 3, 0), (15.4, 0.6, 0.2), "#1e88e5"))
+        gate.add(shape("box", "Banner", (0, 4.7, 0), (15.4, 0.6, 0.2), "#1e88e5"))
         group.add(gate)
     return group
 
@@ -297,15 +299,20 @@ def trailer_goal(level, index):
         {"type": "Rigidbody", "mass": 800, "angularDrag": 0.5},
         {"type": "BoxCollider", "size": [2.4, 1.4, 8], "center": [0, 1.2, 0]},
         {"type": "VehicleController", "wheels": [
-            {"position": [-1.1, 0.55, -2.5], "radius": 0.5, "drive": True, "handbrake": True},
-            {"position": [1.1, 0.55, -2.5], "radius": 0.5, "drive": True, "handbrake": True}],
+            {"position": [-0.94, 0.57, -2.5], "radius": 0.52, "drive": True, "handbrake": True,
+             "model": p + "trailer_wheel_l"},
+            {"position": [0.94, 0.57, -2.5], "radius": 0.52, "drive": True, "handbrake": True,
+             "model": p + "trailer_wheel_r"}],
          "maxMotorForce": 0, "keyboardInput": False, "playerInput": False},
         {"type": "ConfigurableJoint", "anchor": [0, 1.0, 4.2], "angularXMotion": "Locked",
          "angularYMotion": "Limited", "angularYLimit": 70, "angularZMotion": "Locked"},
         {"type": "trailerAttached", "mCamera": {"ref": "camera", "component": "FollowCamera"},
          "height": 6, "distance": 16}])
-    trailer.add(box("Box", (0, 1.2, 0), (2.4, 1.4, 8), "#5d6470"))
-    trailer.add(box("Stripe", (0, 1.2, 0), (2.42, 0.2, 8.02), "#f28c28"))
+    trailer.add(Obj("Shell", position=(0, -0.2, 0.3), components=[
+        {"type": "MeshRenderer", "mesh": "models/trailer.glb"}]))
+    for side in ("l", "r"):
+        trailer.add(Obj(f"Wheel{side.upper()}", id=f"{p}trailer_wheel_{side}", components=[
+            {"type": "MeshRenderer", "mesh": "models/wheel_truck_dual.glb"}]))
     trailer.add(Obj("Coupling", id=p + "coupling", position=(0, 1.0, 4.8)).comp(
         "BoxCollider", size=[1.4, 1.4, 1.4], isTrigger=True).comp(
         "ZodeRedozJoint", _ConfigurableJoint=p + "trailer",
@@ -344,23 +351,17 @@ def trailer_goal(level, index):
 
 
 def fireworks(p):
-    shells = Obj("FireWorks", id=p + "fireworks", position=(0, 0, 0), components=[
-        {"type": "Animator", "controller": "animators/fireworks.json"}])
-    for i, tint in enumerate(("#ff5252", "#ffd740", "#69f0ae", "#40c4ff", "#e040fb", "#ffab40")):
-        shells.add(shape("sphere", f"Spark{i}", (0, 1, 0), (0.6, 0.6, 0.6), tint))
+    """Three rockets of sparks over the destination, bursting again and again while shown."""
+    shells = Obj("FireWorks", id=p + "fireworks")
+    for i, (x, z, start, end) in enumerate(((-3, 2, "#ff5252", "#ffd740"),
+                                            (3, 2, "#40c4ff", "#e040fb"),
+                                            (0, -3, "#69f0ae", "#ffab40"))):
+        shells.add(Obj(f"Rocket{i}", position=(x, 7 + i, z), components=[
+            {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "rate": 30,
+             "burst": 60, "lifetime": 1.4, "speed": 8, "spread": 180, "gravity": 3,
+             "drag": 0.8, "startColor": colour(start), "endColor": colour(end, 0),
+             "startSize": 0.45, "endSize": 0.15, "maxParticles": 150, "additive": True}]))
     return shells
-
-
-def fireworks_controller():
-    tracks = []
-    for i in range(6):
-        angle = math.radians(i * 60)
-        burst = (round(math.sin(angle) * 5, 2), 12, round(math.cos(angle) * 5, 2))
-        tracks.append(track(f"Spark{i}", "position", [key(0, (0, 1, 0)), key(0.8, (0, 10, 0)),
-                                                       key(1.6, burst)]))
-        tracks.append(track(f"Spark{i}", "scale", [key(0, (0.5, 0.5, 0.5)), key(0.8, (0.6, 0.6, 0.6)),
-                                                    key(1.6, (2.2, 2.2, 2.2))]))
-    return controller("burst", [state("burst", 1.6, tracks, loop=True)])
 
 
 def destination_goal(level, index):
@@ -585,7 +586,6 @@ def level_object(index, level):
 def level_assets():
     files = {f"animators/intro_level{i}.json": intro_controller(level)
              for i, level in enumerate(LEVELS)}
-    files["animators/fireworks.json"] = fireworks_controller()
     files["animators/ending_sequence.json"] = ending_controller()
     files["animators/pickup_sequence.json"] = pickup_controller()
     files["animators/passenger.json"] = passenger_controller()

@@ -18,21 +18,22 @@ PATIENT_COUNT = 3
 
 
 class Spec:
-    """Size and physics of one vehicle; every number the shop shows comes from here."""
+    """Size and physics of one vehicle; every number the shop shows comes from here. Sizes,
+    axles and wheels follow the vehicle's model (docs/models.md)."""
 
-    def __init__(self, name, tint, length, width, height, mass, motor, top_speed, brake, steer,
-                 wheel_radius=0.5):
+    def __init__(self, name, model, size, axles, wheels, mass, motor, top_speed, brake, steer):
         self.name = name
-        self.tint = tint
-        self.length = length
-        self.width = width
-        self.height = height
+        self.model = model
+        self.width, self.height, self.length = size
+        # (z, half track) of the front and the rear axle.
+        self.front, self.rear_axle = axles
+        # (model, radius) of the front and the rear wheels.
+        self.front_wheel, self.rear_wheel = wheels
         self.mass = mass
         self.motor = motor
         self.top_speed = top_speed
         self.brake = brake
         self.steer = steer
-        self.wheel_radius = wheel_radius
 
     @property
     def file(self):
@@ -47,14 +48,25 @@ class Spec:
         return self.length / 2 - 1.6
 
 
+LIGHT = ("wheel_light", 0.40)
+TRUCK = ("wheel_truck", 0.52)
+DUAL = ("wheel_truck_dual", 0.52)
 SPECS = [
-    Spec("Hauler", "#d9541c", 6.0, 2.4, 1.3, 1500, 9000, 90, 8000, 35),
-    Spec("Roadster", "#2f6fd6", 5.4, 2.2, 1.1, 1150, 8000, 115, 7000, 38),
-    Spec("Titan", "#5b6b2a", 7.0, 2.6, 1.5, 2600, 15500, 75, 14000, 31),
-    Spec("Ambulance", "#f2f2f2", 6.0, 2.4, 1.6, 1600, 9800, 100, 9000, 36),
-    Spec("CityBus", "#f2b705", 8.4, 2.6, 1.8, 3000, 17000, 72, 15000, 34),
-    Spec("Monarch", "#7a1f3d", 6.4, 2.5, 1.4, 2000, 14000, 105, 11000, 35),
+    Spec("Hauler", "truck", (2.60, 3.22, 6.64), ((2.15, 1.02), (-2.0, 0.94)), (TRUCK, DUAL),
+         1500, 9000, 90, 8000, 35),
+    Spec("Roadster", "pickup", (2.00, 1.66, 5.85), ((1.70, 0.86), (-1.55, 0.86)), (LIGHT, LIGHT),
+         1150, 8000, 115, 7000, 38),
+    Spec("Titan", "flatbed", (2.60, 2.47, 7.35), ((2.55, 1.00), (-1.60, 0.92)), (TRUCK, DUAL),
+         2600, 15500, 75, 14000, 31),
+    Spec("Ambulance", "ambulance", (2.32, 2.64, 6.46), ((2.05, 0.93), (-1.60, 0.93)),
+         (LIGHT, LIGHT), 1600, 9800, 100, 9000, 36),
+    Spec("CityBus", "bus", (2.61, 2.80, 11.32), ((3.55, 1.05), (-2.40, 0.95)), (TRUCK, DUAL),
+         3000, 17000, 72, 15000, 34),
+    Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
+         (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
+# The chassis origin rides this far above the ground at rest (suspension and tyre).
+RIDE_HEIGHT = 0.2
 
 
 def ratings(spec):
@@ -67,36 +79,29 @@ def ratings(spec):
 
 
 def _wheels(spec):
-    axle = spec.length / 2 - 1.0
-    x = spec.width / 2 - 0.1
-    y = spec.wheel_radius + 0.05
     wheels, models = [], []
-    for label, z, front in (("FL", axle, True), ("FR", axle, True), ("RL", -axle, False),
-                            ("RR", -axle, False)):
-        side = -x if label.endswith("L") else x
+    for label, (z, half_track), (model, radius), front in (
+            ("FL", spec.front, spec.front_wheel, True), ("FR", spec.front, spec.front_wheel, True),
+            ("RL", spec.rear_axle, spec.rear_wheel, False),
+            ("RR", spec.rear_axle, spec.rear_wheel, False)):
+        side = -half_track if label.endswith("L") else half_track
         model_id = f"wheel_{label.lower()}"
-        models.append(Obj(f"Wheel{label}", id=model_id, children=[
-            shape("cylinder", "Tyre", (0, 0, 0), (spec.wheel_radius * 2, 0.4, spec.wheel_radius * 2),
-                  "#1c1c1c", rotation=(0, 0, 90))]))
-        wheels.append({"position": [side, y, z], "radius": spec.wheel_radius, "steer": front,
+        models.append(Obj(f"Wheel{label}", id=model_id, components=[
+            {"type": "MeshRenderer", "mesh": f"models/{model}.glb"}]))
+        wheels.append({"position": [side, radius + 0.05, z], "radius": radius, "steer": front,
                        "drive": not front, "handbrake": not front, "model": model_id})
     return wheels, models
 
 
 def _body(spec):
-    body_y = 0.6 + spec.height / 2
     body = Obj("Body")
     seats = body.add(Obj("Seats"))
     for i in range(SEAT_COUNT):
         seat = trigger(f"Seat{i}", (-0.7, 0.5, spec.door_z - 1.6 - 1.5 * i), (0.5, 2.5, 0.5))
         seat.comp("pleaseSit")
         seats.add(seat)
-    body.add(box("Shell", (0, body_y, 0), (spec.width, spec.height, spec.length), spec.tint))
-    body.add(box("Cabin", (0, 0.6 + spec.height + 0.35, spec.length / 2 - 1.0),
-                 (spec.width - 0.2, 0.7, 1.6), "#dfe6ee"))
-    body.add(box("Windscreen", (0, 0.6 + spec.height * 0.7, spec.length / 2 + 0.01),
-                 (spec.width - 0.4, spec.height * 0.45, 0.05), "#20303c"))
-    body.add(box("Bumper", (0, 0.55, spec.rear - 0.05), (spec.width, 0.3, 0.1), "#333333"))
+    body.add(Obj("Shell", position=(0, -RIDE_HEIGHT, 0), components=[
+        {"type": "MeshRenderer", "mesh": f"models/{spec.model}.glb"}]))
     return body
 
 
@@ -115,7 +120,7 @@ def _cargo(spec):
     for level in range(LEVEL_COUNT):
         load = Obj(f"Load{level}", active=False)
         if level in CARGO_LEVELS:
-            crate_y = 0.6 + spec.height + 0.6
+            crate_y = spec.height - RIDE_HEIGHT + 0.6
             load.add(Obj("Crate", tag="cargo", position=(0, crate_y, -spec.length / 4)).comp(
                 "BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
                 "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
@@ -126,7 +131,7 @@ def _cargo(spec):
 def _door(name, z, spec):
     hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5))
     hinge.comp("Animator", controller="animators/vehicle_door.json")
-    hinge.add(box("Panel", (0, 0.6 + spec.height / 2, -0.5), (0.06, spec.height - 0.1, 1.0),
+    hinge.add(box("Panel", (0, spec.height * 0.45, -0.5), (0.06, spec.height * 0.6, 1.0),
                   "#2b3b48"))
     return hinge
 
@@ -159,18 +164,19 @@ def vehicle(spec):
     action_position = (spec.width / 2 + 5, 3.5, spec.length / 2 + 4)
     root = Obj(spec.name, tag="Player", components=[
         {"type": "Rigidbody", "mass": spec.mass, "angularDrag": 0.5},
-        {"type": "BoxCollider", "size": [spec.width, spec.height, spec.length],
-         "center": [0, 0.6 + spec.height / 2, 0]},
+        {"type": "BoxCollider", "size": [spec.width, spec.height - 0.8, spec.length],
+         "center": [0, 0.6 + (spec.height - 0.8) / 2 - RIDE_HEIGHT, 0]},
         {"type": "VehicleController", "wheels": wheels, "maxMotorForce": spec.motor,
          "maxBrakeForce": spec.brake, "maxSteerAngle": spec.steer, "maxSpeed": spec.top_speed,
-         },
+         "engineSound": {"ref": "engine", "component": "AudioSource"},
+         "engineIdlePitch": round(0.9 - spec.mass / 10000, 2), "engineTopPitch": 2.0},
         {"type": "myWayPoints", "allWayPoints": board_ids, "dropWayPoints": leave_ids},
     ], children=[
         _body(spec),
         Obj("Joint_01", tag="Joint_01", position=(0, 1.0, spec.rear - 0.2)).comp(
             "BoxCollider", size=[0.4, 0.4, 0.4]),
         Obj("TrailerPoint", position=(0, 0, spec.rear - 4.4)),
-        box("Lights", (0, 0.6 + spec.height + 0.8, spec.length / 2 - 1.0), (1.6, 0.2, 0.3),
+        box("Lights", (0, spec.height - RIDE_HEIGHT + 0.1, spec.length / 2 - 1.0), (1.6, 0.2, 0.3),
             "#ff2020", id="lights", active=False),
         _bed(),
         Obj("ActionCamera", id="action_camera", active=False, position=action_position,

@@ -32,11 +32,12 @@ def engine_loop():
         for i in range(count):
             phase = (30.0 * i / RATE) % 1.0
             pulses[i] = math.exp(-phase * 6.0) - 0.3
-        body = lowpass(pulses, 420.0)
+        body = lowpass(pulses, 380.0, poles=2)
         rumble = mix(gain(tone(60.0, duration, "saw"), 0.25), gain(tone(90.0, duration, "triangle"), 0.2))
-        rough = gain(lowpass(noise(duration, 3), 500.0), 0.5)
+        rough = gain(lowpass(noise(duration, 3), 300.0, poles=2), 0.8)
         throb = [0.85 + 0.15 * math.sin(TAU * 5.0 * i / RATE) for i in range(count)]
-        return [s * t for s, t in zip(mix(body, lowpass(rumble, 700.0), rough), throb)]
+        engine = mix(body, lowpass(rumble, 700.0, poles=2), rough)
+        return lowpass([s * t for s, t in zip(engine, throb)], 1600.0, poles=2)
     return loop(render, 1.0, 0.7)
 
 

@@ -69,7 +69,9 @@ def listing(rendered):
              "library only): music from small note scores (pads, bass, lead, drums), effects from",
              "oscillators, noise, envelopes and filters. All files are 16-bit PCM mono at %d Hz in" % RATE,
              "`assets/audio/`; this page is written by the same run. The CTest test `content/sounds` fails",
-             "when a committed file differs from what the generator writes.", "",
+             "when a committed file differs from what the generator writes; `content/sounds-listening`",
+             "checks the files themselves: no clipping, peaks between 0.4 and 0.97 of full scale (music at",
+             "0.8, so effects stand out over it), silent ends, clean loop seams, under 8 MB in all.", "",
              "Loops end where they begin (notes ringing past the end are added to the start, noise is",
              "crossfaded), so they repeat without a click; one-shots start and end at silence.", "",
              "| file | length | loops | use |", "|---|---|---|---|"]

@@ -18,12 +18,12 @@ class MissionEnemy : public Component {
   bool dead = false;
   // Set once the enemy has noticed the player; it stays on them.
   bool alerted = false;
-  float noticeRange = 25;
+  float noticeRange = 20;
   float fireRange = 15;
   // Seconds between two shots.
-  float fireInterval = 1.5f;
+  float fireInterval = 2;
   // Damage of one shot by the stored "Difficulty": easy, medium, hard.
-  std::vector<float> shotDamage{3, 5, 8};
+  std::vector<float> shotDamage{2, 3, 5};
   // Metres per second.
   float moveSpeed = 2.5f;
   Ref<AudioSource> shotSource;

@@ -32,6 +32,7 @@ void SocailManager::start() {
 void SocailManager::update() {
   if (engine().time().frameCount() % 10 == 0)
     setLabel(totalcoins, storedIntText(engine(), keys::kPlayerCash));
+  if (engine().input().backPressed() && !isShown(exitPanal)) exit();
 }
 
 void SocailManager::more(std::string link) {

@@ -41,7 +41,7 @@ void Store::awake() {
   share = this;
 }
 
-void Store::onEnable() {
+void Store::start() {
   auto& saved = engine().store();
   CurrentSelected = saved.getInt(keys::kSlectedWeaponIndex);
   unlockedweaponsIndex = saved.getInt(keys::kUnlockedWeaponIndex);
@@ -55,6 +55,21 @@ void Store::onEnable() {
 
 void Store::update() {
   unlockedweaponsIndex = engine().store().getInt(keys::kUnlockedWeaponIndex);
+  if (!storedWeaponsChanged()) return;
+  CurrentSelected = engine().store().getInt(keys::kSlectedWeaponIndex);
+  UnlockedWeapons();
+  WeaponShow(CurrentSelected);
+}
+
+// The equipped weapon, or an owned / locked key, differs from what is shown.
+bool Store::storedWeaponsChanged() const {
+  auto& saved = engine().store();
+  if (saved.getInt(keys::kSlectedWeaponIndex) != CurrentSelected) return true;
+  for (std::size_t i = 0; i < AllWeapons.size(); ++i) {
+    int owned = saved.getInt(keys::weaponKey(static_cast<int>(i)));
+    if ((owned == 0 && !AllWeapons[i].Locked) || (owned == 1 && AllWeapons[i].Locked)) return true;
+  }
+  return false;
 }
 
 void Store::checkData(std::vector<std::string>& problems) const {

@@ -56,9 +56,9 @@ class Store : public Component {
   Ref<GameObject> NextPanel;
 
   void awake() override;
-  // Each time the store opens (the first time included) it reads the equipped
-  // and owned weapons as they stand: a weapon granted since shows as owned.
-  void onEnable() override;
+  void start() override;
+  // Also shows the equipped and owned weapons anew when their stored keys
+  // change behind the store's back (the weapon granted on choosing a mission).
   void update() override;
   void checkData(std::vector<std::string>& problems) const override;
 
@@ -79,6 +79,8 @@ class Store : public Component {
   static void reflect(TypeBuilder<Store>& t);
 
  private:
+  bool storedWeaponsChanged() const;
+
   int lastWeapon() const { return static_cast<int>(AllWeapons.size()) - 1; }
 };
 

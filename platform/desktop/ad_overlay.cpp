@@ -11,6 +11,7 @@ namespace hs::desktop {
 namespace {
 
 constexpr float kButtonWidth = 260, kButtonHeight = 56;
+constexpr float kTitleSize = 42, kDetailSize = 21;  // reference pixels
 
 std::string describe(const ads::detail::AdSlot& slot) {
   return std::string(ads::networkName(slot.network)) + " " +
@@ -36,8 +37,18 @@ void centredText(const std::string& text) {
   ImGui::TextUnformatted(text.c_str());
 }
 
+// Runs `draw` in the theme's font at `referenceSize`, from the atlas of that size.
+template <class Draw>
+void inFont(const FontSet& fonts, FontFace face, float referenceSize, float scale, Draw draw) {
+  ImFont* font = fonts.pick(face, referenceSize);
+  ImGui::PushFont(font);
+  ImGui::SetWindowFontScale(referenceSize * scale / font->FontSize);
+  draw();
+  ImGui::PopFont();
+}
+
 void drawFullScreenAd(ads::AdSimulation& simulation, const ads::detail::AdSlot& slot,
-                      const Canvas& canvas, UiActions& actions) {
+                      const Canvas& canvas, const FontSet& fonts, UiActions& actions) {
   ImVec2 window{canvas.rect.width() * canvas.scale, canvas.rect.height() * canvas.scale};
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(window);
@@ -46,20 +57,20 @@ void drawFullScreenAd(ads::AdSimulation& simulation, const ads::detail::AdSlot& 
   ImGui::Begin(
       "##test-ad", nullptr,
       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::SetWindowFontScale(3);
   ImGui::SetCursorPosY(window.y * 0.3f);
-  centredText("Test ad");
-  ImGui::SetWindowFontScale(1.5f);
-  centredText(describe(slot));
-  ImGui::Dummy({0, 40 * canvas.scale});
-  if (slot.format == ads::Format::Rewarded) {
-    if (centredButton("Watch to the end", canvas.scale))
-      queueEnding(actions, simulation, slot, ads::AdEnding::Finish);
-    if (centredButton("Skip", canvas.scale))
-      queueEnding(actions, simulation, slot, ads::AdEnding::Skip);
-  } else if (centredButton("Close", canvas.scale)) {
-    queueEnding(actions, simulation, slot, ads::AdEnding::Close);
-  }
+  inFont(fonts, FontFace::Bold, kTitleSize, canvas.scale, [] { centredText("Test ad"); });
+  inFont(fonts, FontFace::Regular, kDetailSize, canvas.scale, [&] {
+    centredText(describe(slot));
+    ImGui::Dummy({0, 40 * canvas.scale});
+    if (slot.format == ads::Format::Rewarded) {
+      if (centredButton("Watch to the end", canvas.scale))
+        queueEnding(actions, simulation, slot, ads::AdEnding::Finish);
+      if (centredButton("Skip", canvas.scale))
+        queueEnding(actions, simulation, slot, ads::AdEnding::Skip);
+    } else if (centredButton("Close", canvas.scale)) {
+      queueEnding(actions, simulation, slot, ads::AdEnding::Close);
+    }
+  });
   ImGui::End();
 }
 
@@ -84,13 +95,13 @@ void drawBanner(const ads::detail::AdSlot& slot, const Canvas& canvas) {
 
 }  // namespace
 
-void drawAds(Engine& engine, const Canvas& canvas, UiActions& actions) {
+void drawAds(Engine& engine, const Canvas& canvas, const FontSet& fonts, UiActions& actions) {
   auto* simulation = engine.findObjectOfType<ads::AdSimulation>();
   if (!simulation) return;
   for (const ads::detail::AdSlot* banner : simulation->visibleBanners())
     drawBanner(*banner, canvas);
   std::vector<const ads::detail::AdSlot*> open = simulation->openFullScreenAds();
-  if (!open.empty()) drawFullScreenAd(*simulation, *open.back(), canvas, actions);
+  if (!open.empty()) drawFullScreenAd(*simulation, *open.back(), canvas, fonts, actions);
 }
 
 }  // namespace hs::desktop

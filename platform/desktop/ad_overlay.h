@@ -9,6 +9,6 @@ namespace hs::desktop {
 
 // Draws inside an ImGui frame, above the game's UI; the buttons end the ad
 // through the ad simulation, queued in `actions`. Nothing without an ad simulation.
-void drawAds(Engine& engine, const Canvas& canvas, UiActions& actions);
+void drawAds(Engine& engine, const Canvas& canvas, const FontSet& fonts, UiActions& actions);
 
 }  // namespace hs::desktop

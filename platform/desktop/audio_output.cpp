@@ -81,13 +81,13 @@ const AudioOutput::Decoded& AudioOutput::decoded(AudioClip& clip) {
   return entry;
 }
 
-void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gain,
+void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gain, float pitch,
                       std::vector<float>& out) {
   if (clip.duration <= 0) return;
   const Decoded* samples = clip.frequency > 0 ? nullptr : &decoded(clip);
   std::size_t frames = out.size() / kOutputChannels;
   for (std::size_t i = 0; i < frames; ++i) {
-    double t = startSeconds + static_cast<double>(i) / rate_;
+    double t = startSeconds + static_cast<double>(i) * pitch / rate_;
     if (loop)
       t = std::fmod(t, static_cast<double>(clip.duration));
     else if (t >= clip.duration)
@@ -110,10 +110,12 @@ void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gai
 void AudioOutput::addSource(const AudioSource& source, double queued, float master,
                             std::vector<float>& out) {
   if (source.isPlaying())
-    add(*source.clip, source.loop, source.playbackTime() + queued, source.volume() * master, out);
+    add(*source.clip, source.loop, source.playbackTime() + queued * source.pitch(),
+        source.volume() * master, source.pitch(), out);
   double now = source.engine().time().unscaledTime();
   for (const AudioSource::OneShot& shot : source.oneShots())
-    if (shot.clip) add(*shot.clip, false, now - shot.startedAt + queued, shot.volume * master, out);
+    if (shot.clip)
+      add(*shot.clip, false, now - shot.startedAt + queued, shot.volume * master, 1, out);
 }
 
 void AudioOutput::mix(Engine& engine) {

@@ -32,7 +32,8 @@ class AudioOutput {
   };
   const Decoded& decoded(AudioClip& clip);
   // Adds `clip` from `startSeconds` on at `gain` to the interleaved `out`.
-  void add(AudioClip& clip, bool loop, double startSeconds, float gain, std::vector<float>& out);
+  void add(AudioClip& clip, bool loop, double startSeconds, float gain, float pitch,
+           std::vector<float>& out);
   // A source's clip and its one-shots, `queued` seconds ahead of the game.
   void addSource(const AudioSource& source, double queued, float master, std::vector<float>& out);
 

@@ -15,6 +15,7 @@
 
 #include "platform/desktop/ad_overlay.h"
 #include "platform/desktop/audio_output.h"
+#include "platform/desktop/gl_window.h"
 #include "platform/desktop/input_feed.h"
 #include "platform/desktop/png.h"
 #include "platform/desktop/scene_renderer.h"
@@ -55,28 +56,23 @@ struct SdlVideo {
 };
 
 SDL_Window* openWindow() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow(
-      "haulstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = desktop::openGlWindow("haulstrike", kWindowWidth, kWindowHeight,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) failWith("cannot open a window");
   return window;
 }
 
 SDL_GLContext makeContext(SDL_Window* window) {
-  SDL_GLContext context = SDL_GL_CreateContext(window);
+  SDL_GLContext context = desktop::makeGlContext(window, true);
   if (!context) failWith("cannot make an OpenGL 3.3 core context");
-  SDL_GL_MakeCurrent(window, context);
-  SDL_GL_SetSwapInterval(1);
   return context;
 }
 
-// ImGui with its SDL and OpenGL back ends, on a current context.
+// ImGui with its SDL and OpenGL back ends, on a current context, and the
+// fonts of its atlas.
 struct ImGuiSession {
+  desktop::FontSet fonts;
+
   ImGuiSession(SDL_Window* window, SDL_GLContext context) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -103,6 +99,7 @@ class Window {
         imgui_(window_.get(), context_.get()) {}
 
   SDL_Window* handle() const { return window_.get(); }
+  desktop::FontSet& fonts() { return imgui_.fonts; }
 
   // Size of the drawable area in pixels.
   std::pair<int, int> drawableSize() const {
@@ -154,13 +151,16 @@ class Frame {
     ImGuiIO& io = ImGui::GetIO();
     desktop::Canvas points = desktop::canvasFor(io.DisplaySize.x, io.DisplaySize.y);
     // A rebuilt font atlas is uploaded again with the back end's other objects.
-    if (fonts_.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
-    io.FontDefault = fonts_.widgetFont();
+    desktop::FontSet& fonts = window_.fonts();
+    if (fonts.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    io.FontDefault = fonts.widgetFont();
+    // A scripted window shows no hover or press from wherever the pointer rests.
+    if (!runClicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     desktop::UiActions actions;
-    desktop::drawUi(engine_, points, fonts_, textures_, actions);
-    desktop::drawAds(engine_, points, actions);
+    desktop::drawUi(engine_, points, fonts, textures_, actions);
+    desktop::drawAds(engine_, points, fonts, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (runClicks)
@@ -178,7 +178,6 @@ class Frame {
   Window& window_;
   desktop::TextureCache textures_;
   desktop::SceneRenderer renderer_;
-  desktop::FontSet fonts_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 

@@ -2,174 +2,390 @@
 
 #include <epoxy/gl.h>
 
-#include <stdexcept>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 
-#include "platform/desktop/layout.h"
-#include "platform/desktop/meshes.h"
+#include <fmt/format.h>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/desktop/frustum.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/runtime.h"
 
 namespace hs::desktop {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
+constexpr int kShadowMapSize = 1024;
+// Shadows are drawn this far from the camera, and from casters up to this
+// far towards the sun beyond that.
+constexpr float kShadowDistance = 60;
+constexpr float kCasterReach = 40;
+// Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
+constexpr float kFogDensity = 1.0f / 230;
+
+constexpr const char* kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 uniform mat4 model;
+uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
+uniform mat4 shadowViewProjection;
+uniform float normalBias;
+out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 pictureUv;
+out vec4 shadowPosition;
 void main() {
-  worldNormal = transpose(inverse(mat3(model))) * normal;
+  vec4 world = model * vec4(position, 1.0);
+  worldPosition = world.xyz;
+  worldNormal = normalize(normalMatrix * normal);
   pictureUv = uv;
-  gl_Position = viewProjection * model * vec4(position, 1.0);
+  shadowPosition = shadowViewProjection * vec4(world.xyz + worldNormal * normalBias, 1.0);
+  gl_Position = viewProjection * world;
 }
 )";
 
-// The picture tinted by the colour, lit Lambert from one fixed sun plus an
-// ambient share, so unlit sides stay readable.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Lighting: the sun (Lambert and Blinn-Phong, in shadow or not), a
+// hemisphere ambient from sky and ground, then fog towards the horizon's
+// colour, in roughly linear light (squared in, square root out). Each surface
+// kind is its own compiled variant (SURFACE, PICTURE): a software rasterizer
+// pays for every branch of a shader, taken or not. Ground textures come from
+// value noise in world x-z, so any size of plane tiles without seams.
+constexpr const char* kLitFragmentShader = R"(
+in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 pictureUv;
+in vec4 shadowPosition;
 uniform vec4 color;
 uniform sampler2D picture;
+uniform sampler2DShadow shadowMap;
+uniform float shadowDistance;
+uniform float time;
+uniform vec3 eye;
+uniform vec3 towardsSun;
+uniform float fogDensity;
 out vec4 fragment;
-const vec3 towardsSun = normalize(vec3(0.4, 1.0, -0.3));
+
+const vec3 sunLight = vec3(1.0, 0.95, 0.86) * 2.1;
+const vec3 skyLight = vec3(0.55, 0.66, 0.85) * 0.75;
+const vec3 groundLight = vec3(0.42, 0.38, 0.32) * 0.55;
+
+vec3 linear(vec3 c) { return c * c; }
+
+#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + 1.0), f.x),
+             f.y);
+}
+#endif
+
+#if SURFACE == ASPHALT
+const float specularStrength = 0.12, shininess = 24.0;
+vec3 groundTexture(vec2 p) {
+  float grain = noise(p * 7.0) * 0.5 + noise(p * 23.0) * 0.5;
+  float patches = noise(p * 0.3);
+  return vec3(0.26, 0.26, 0.28) * (0.82 + 0.3 * grain) * (0.88 + 0.24 * patches);
+}
+#elif SURFACE == GRASS
+const float specularStrength = 0.03, shininess = 8.0;
+vec3 groundTexture(vec2 p) {
+  float blades = noise(p * 11.0), clumps = noise(p * 1.1), field = noise(p * 0.09);
+  vec3 lush = vec3(0.33, 0.50, 0.22), dry = vec3(0.50, 0.52, 0.29);
+  return mix(lush, dry, field * 0.7) * (0.8 + 0.3 * clumps) * (0.86 + 0.22 * blades);
+}
+#elif SURFACE == DIRT
+const float specularStrength = 0.04, shininess = 8.0;
+vec3 groundTexture(vec2 p) {
+  float pebbles = noise(p * 15.0), ruts = noise(p * 1.7);
+  return vec3(0.56, 0.44, 0.31) * (0.82 + 0.28 * ruts) * (0.85 + 0.25 * pebbles);
+}
+#elif SURFACE == HAZARD
+const float specularStrength = 0.25, shininess = 32.0;
+#else
+const float specularStrength = 0.35, shininess = 48.0;
+#endif
+
+float sunShadow() {
+  vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
+  float fade = smoothstep(shadowDistance * 0.8, shadowDistance, distance(eye, worldPosition));
+  return mix(texture(shadowMap, p), 1.0, fade);
+}
+
 void main() {
-  float lambert = max(dot(normalize(worldNormal), towardsSun), 0.0);
-  vec4 surface = color * texture(picture, pictureUv);
-  fragment = vec4(surface.rgb * (0.35 + 0.65 * lambert), surface.a);
+#if PICTURE
+  vec4 base = color * texture(picture, pictureUv);
+#else
+  vec4 base = color;
+#endif
+  vec3 albedo = linear(base.rgb);
+#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT
+  albedo *= linear(groundTexture(worldPosition.xz));
+#elif SURFACE == HAZARD
+  float stripe = step(0.5, fract((worldPosition.x + worldPosition.z + worldPosition.y) * 0.8));
+  albedo = mix(vec3(0.01), albedo, stripe);
+#endif
+  vec3 toEye = normalize(eye - worldPosition);
+#if SURFACE == GOAL
+  vec3 lit = albedo * (1.1 + 0.8 * (0.5 + 0.5 * sin(time * 4.0)));
+#else
+  vec3 n = normalize(worldNormal);
+  if (dot(n, toEye) < 0.0) n = -n;
+  float sun = max(dot(n, towardsSun), 0.0) * sunShadow();
+  vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
+  float specular = pow(max(dot(n, normalize(towardsSun + toEye)), 0.0), shininess) * specularStrength;
+  vec3 lit = albedo * (ambient + sunLight * sun) + sunLight * specular * sun;
+#endif
+  float haze = 1.0 - exp(-pow(distance(eye, worldPosition) * fogDensity, 2.0));
+  lit = mix(lit, linear(horizonColour), haze);
+  fragment = vec4(sqrt(min(lit, vec3(1.0))), base.a);
 }
 )";
 
-constexpr Color kSky{0.55f, 0.72f, 0.9f, 1};
-constexpr Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
+constexpr const char* kCasterVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 viewProjection;
+void main() { gl_Position = viewProjection * model * vec4(position, 1.0); }
+)";
 
-unsigned compileShader(GLenum kind, const char* source) {
-  unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + log);
-  }
-  return shader;
+constexpr const char* kCasterFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+// The lit shader's variant for a surface kind, with or without a picture.
+std::string litFragmentSource(Surface surface, bool picture) {
+  return fmt::format(
+      "#version 330 core\n"
+      "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
+      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n{}{}",
+      static_cast<int>(surface), picture ? 1 : 0, kSkyColoursGlsl, kLitFragmentShader);
 }
 
-unsigned linkProgram() {
-  unsigned vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
-  unsigned fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-  unsigned program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(program);
-    throw std::runtime_error("shader program does not link");
+// The cofactor matrix of the model's upper 3×3, sign-corrected: turns normals
+// like the inverse transpose, and stays usable when one axis is scaled to zero
+// (a plane's height).
+std::array<float, 9> normalMatrixOf(const Mat4& model) {
+  Vec3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)};
+  Vec3 y{model.at(0, 1), model.at(1, 1), model.at(2, 1)};
+  Vec3 z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
+  Vec3 columns[3] = {cross(y, z), cross(z, x), cross(x, y)};
+  float sign = dot(x, columns[0]) < 0 ? -1.0f : 1.0f;
+  std::array<float, 9> out;
+  for (int c = 0; c < 3; ++c) {
+    Vec3 v = columns[c] * sign;
+    out[static_cast<std::size_t>(c * 3)] = v.x;
+    out[static_cast<std::size_t>(c * 3 + 1)] = v.y;
+    out[static_cast<std::size_t>(c * 3 + 2)] = v.z;
   }
-  return program;
+  return out;
+}
+
+Vec3 column(const Mat4& m, int c) {
+  return {m.at(0, c), m.at(1, c), m.at(2, c)};
 }
 
 }  // namespace
 
+SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
+    : program(kLitVertexShader, litFragmentSource(surface, picture).c_str()),
+      model(program.uniform("model")),
+      normalMatrix(program.uniform("normalMatrix")),
+      color(program.uniform("color")) {
+  program.use();
+  glUniform1i(program.uniform("picture"), 0);
+  glUniform1i(program.uniform("shadowMap"), 1);
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
-    : textures_(textures), program_(linkProgram()) {
-  modelLocation_ = glGetUniformLocation(program_, "model");
-  viewProjectionLocation_ = glGetUniformLocation(program_, "viewProjection");
-  colorLocation_ = glGetUniformLocation(program_, "color");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
-  glUseProgram(0);
+    : textures_(textures),
+      meshes_(textures.err()),
+      caster_(kCasterVertexShader, kCasterFragmentShader),
+      shadowMap_(kShadowMapSize) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+SceneRenderer::LitVariant& SceneRenderer::variant(int key) {
+  std::unique_ptr<LitVariant>& slot = variants_[static_cast<std::size_t>(key)];
+  if (!slot) slot = std::make_unique<LitVariant>(static_cast<Surface>(key / 2), key % 2 == 1);
+  return *slot;
 }
 
-SceneRenderer::~SceneRenderer() {
-  for (auto& [shape, mesh] : meshes_) {
-    glDeleteBuffers(1, &mesh.buffer);
-    glDeleteVertexArrays(1, &mesh.vertexArray);
-  }
-  glDeleteProgram(program_);
-}
-
-const SceneRenderer::Mesh& SceneRenderer::mesh(MeshShape shape) {
-  auto found = meshes_.find(shape);
-  if (found != meshes_.end()) return found->second;
-  std::vector<MeshVertex> vertices = buildMesh(shape);
-  Mesh mesh;
-  mesh.vertexCount = static_cast<int>(vertices.size());
-  glGenVertexArrays(1, &mesh.vertexArray);
-  glBindVertexArray(mesh.vertexArray);
-  glGenBuffers(1, &mesh.buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-               vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  glBindVertexArray(0);
-  return meshes_.emplace(shape, mesh).first->second;
-}
-
-void SceneRenderer::bindSurface(const MeshRenderer& renderer) {
+void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& renderer, Vec3 eye) {
+  const GpuMesh* mesh =
+      renderer.mesh ? meshes_.model(*renderer.mesh) : &meshes_.shape(renderer.shape);
+  if (!mesh) return;
+  const Transform& t = object.transform();
+  Mat4 model = modelMatrix(t.position(), t.rotation(), scale(t.lossyScale(), renderer.size));
+  Vec3 half = (mesh->boundsMax - mesh->boundsMin) * 0.5f;
+  Vec3 centre = model.transformPoint((mesh->boundsMax + mesh->boundsMin) * 0.5f);
+  float radius =
+      std::sqrt((column(model, 0) * half.x).sqrLength() + (column(model, 1) * half.y).sqrLength() +
+                (column(model, 2) * half.z).sqrLength());
   const Material* material = renderer.drawnMaterial();
-  Color color = material ? material->color : renderer.color;
+  Color tint = material ? material->color : renderer.color;
   unsigned picture =
       material && material->mainTexture ? textures_.handle(*material->mainTexture) : 0;
-  glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
-  glBindTexture(GL_TEXTURE_2D, picture ? picture : textures_.white());
+  bool flat = !renderer.mesh && renderer.shape == MeshShape::Plane;
+  std::array<float, 9> normals = normalMatrixOf(model);
+  for (const GpuPart& part : mesh->parts) {
+    Item item{.part = &part,
+              .triangles = part.indexCount / 3,
+              .model = model,
+              .normalMatrix = normals,
+              .color = {tint.r * part.baseColor.r, tint.g * part.baseColor.g,
+                        tint.b * part.baseColor.b, tint.a * part.baseColor.a},
+              .picture = part.picture ? part.picture : picture,
+              .centre = centre,
+              .radius = radius,
+              .distance = distance(centre, eye)};
+    item.variant = static_cast<int>(renderer.surface) * 2 + (item.picture ? 1 : 0);
+    bool transparent = item.color.a < 0.999f;
+    item.castsShadow = !flat && !transparent && renderer.surface != Surface::Goal;
+    (transparent ? transparent_ : opaque_).push_back(item);
+  }
 }
 
-void SceneRenderer::draw(const Engine& engine, int width, int height) {
-  glViewport(0, 0, width, height);
-  const Camera* camera = Camera::current(engine);
-  Color clear = camera ? kSky : kNoCamera;
-  glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!camera || width <= 0 || height <= 0) return;
-
-  const Transform& eye = camera->transform();
-  Mat4 viewProjection = perspective(camera->fieldOfView, static_cast<float>(width) / height,
-                                    camera->nearClip, camera->farClip) *
-                        viewMatrix(eye.position(), eye.rotation());
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glActiveTexture(GL_TEXTURE0);
-  glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, viewProjection.m.data());
+void SceneRenderer::collect(const Engine& engine, Vec3 eye) {
+  opaque_.clear();
+  transparent_.clear();
+  systems_.clear();
   engine.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (const MeshRenderer* renderer : object.getComponents<MeshRenderer>()) {
-      if (!renderer->enabled()) continue;
-      const Transform& t = object.transform();
-      Mat4 model = modelMatrix(t.position(), t.rotation(), scale(t.lossyScale(), renderer->size));
-      glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, model.m.data());
-      bindSurface(*renderer);
-      const Mesh& shape = mesh(renderer->shape);
-      glBindVertexArray(shape.vertexArray);
-      glDrawArrays(GL_TRIANGLES, 0, shape.vertexCount);
-    }
+    for (const MeshRenderer* renderer : object.getComponents<MeshRenderer>())
+      if (renderer->enabled()) addItems(object, *renderer, eye);
+    for (const ParticleSystem* system : object.getComponents<ParticleSystem>())
+      if (system->enabled() && !system->particles().empty()) systems_.push_back(system);
   });
+  // Opaque ones by shader, then near to far (hidden surfaces then cost
+  // little); see-through ones far to near, so each blends over what is behind.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    return std::tie(a.variant, a.distance) < std::tie(b.variant, b.distance);
+  });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::drawItem(const Item& item, int modelLocation) {
+  glUniformMatrix4fv(modelLocation, 1, GL_FALSE, item.model.m.data());
+  glBindVertexArray(item.part->vertexArray);
+  glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<std::size_t>(item.triangles);
+}
+
+void SceneRenderer::drawShadows(const View& view) {
+  ShadowView shadow =
+      fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView, view.aspect,
+                                     view.nearClip, shadowDistance(view)),
+                    kTowardsSun, kShadowMapSize, kCasterReach);
+  shadowViewProjection_ = shadow.viewProjection;
+  normalBias_ = shadow.texelSize * 1.5f;
+  Frustum sunView(shadow.viewProjection);
+  shadowMap_.beginDrawing();
+  caster_.use();
+  glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
+                     shadow.viewProjection.m.data());
+  int model = caster_.uniform("model");
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  for (const Item& item : opaque_)
+    if (item.castsShadow && sunView.overlapsSphere(item.centre, item.radius)) drawItem(item, model);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+float SceneRenderer::shadowDistance(const View& view) {
+  return std::min(view.farClip, kShadowDistance);
+}
+
+void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float time) {
+  const GlProgram& p = lit.program;
+  p.use();
+  glUniformMatrix4fv(p.uniform("viewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
+  glUniformMatrix4fv(p.uniform("shadowViewProjection"), 1, GL_FALSE,
+                     shadowViewProjection_.m.data());
+  glUniform1f(p.uniform("normalBias"), normalBias_);
+  glUniform1f(p.uniform("shadowDistance"), shadowDistance(view));
+  glUniform1f(p.uniform("time"), time);
+  glUniform3f(p.uniform("eye"), view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(p.uniform("towardsSun"), kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+  glUniform1f(p.uniform("fogDensity"), std::max(kFogDensity, 2.5f / view.farClip));
+}
+
+void SceneRenderer::drawLit(const std::vector<Item>& items, const View& view, float time) {
+  Frustum cameraView(view.viewProjection);
+  const LitVariant* lit = nullptr;
+  int current = -1;
+  for (const Item& item : items) {
+    if (!cameraView.overlapsSphere(item.centre, item.radius)) continue;
+    if (item.variant != current) {
+      current = item.variant;
+      lit = &variant(current);
+      useVariant(*lit, view, time);
+    }
+    glUniformMatrix3fv(lit->normalMatrix, 1, GL_FALSE, item.normalMatrix.data());
+    glUniform4f(lit->color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glBindTexture(GL_TEXTURE_2D, item.picture ? item.picture : textures_.white());
+    drawItem(item, lit->model);
+  }
+}
+
+RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  const Camera* camera = Camera::current(engine);
+  if (!camera || width <= 0 || height <= 0) {
+    glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, kNoCamera.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return stats_;
+  }
+  const Transform& eye = camera->transform();
+  View view{eye.position(),
+            eye.rotation(),
+            Mat4::identity(),
+            camera->fieldOfView,
+            static_cast<float>(width) / static_cast<float>(height),
+            camera->nearClip,
+            camera->farClip};
+  view.viewProjection = perspective(view.fieldOfView, view.aspect, view.nearClip, view.farClip) *
+                        viewMatrix(view.eye, view.rotation);
+  const float time = static_cast<float>(engine.time().unscaledTime());
+  collect(engine, view.eye);
+  drawShadows(view);
+
+  // The sky covers every pixel the scene leaves, so only depth is cleared.
+  glViewport(0, 0, width, height);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  drawLit(opaque_, view, time);
+  sky_.draw(view.rotation, view.fieldOfView, view.aspect);
+  ++stats_.drawCalls;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawLit(transparent_, view, time);
+  glDepthMask(GL_TRUE);
+  stats_.drawCalls += particles_.draw(systems_, view.viewProjection, view.rotation);
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
+  return stats_;
 }
 
 }  // namespace hs::desktop

@@ -1,14 +1,29 @@
-// Draws every live MeshRenderer from the current camera with one Lambert shader,
-// its material's main texture (if any) tinted by the colour.
-// Needs a current OpenGL 3.3 context for its whole life.
+// Draws the scene from the current camera: the sky, every live MeshRenderer
+// lit by the sun (with a fitted shadow map), a hemisphere's ambient light and
+// distance fog, then the particle systems. Needs a current OpenGL 3.3 context
+// for its whole life. The look is described in docs/rendering.md.
 #pragma once
 
-#include <map>
+#include <array>
+#include <memory>
+#include <vector>
 
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/gpu_meshes.h"
+#include "platform/desktop/layout.h"
+#include "platform/desktop/particle_renderer.h"
+#include "platform/desktop/shadow_map.h"
+#include "platform/desktop/sky.h"
 #include "platform/desktop/textures.h"
 #include "platform/engine/render.h"
 
 namespace hs::desktop {
+
+// What one frame cost: draw calls of every pass and the triangles they sent.
+struct RenderStats {
+  int drawCalls = 0;
+  std::size_t triangles = 0;
+};
 
 class SceneRenderer {
  public:
@@ -18,23 +33,62 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the window and draws the scene; without a camera only clears.
-  void draw(const Engine& engine, int width, int height);
+  RenderStats draw(const Engine& engine, int width, int height);
 
  private:
-  struct Mesh {
-    unsigned vertexArray = 0;
-    unsigned buffer = 0;
-    int vertexCount = 0;
+  // One part of a renderer's mesh, ready to draw.
+  struct Item {
+    const GpuPart* part;
+    int triangles;
+    Mat4 model;
+    std::array<float, 9> normalMatrix;
+    Color color;
+    unsigned picture;
+    Vec3 centre;
+    float radius;
+    float distance;
+    // The lit shader's variant: surface kind × 2, plus 1 with a picture.
+    int variant = 0;
+    bool castsShadow = false;
   };
-  const Mesh& mesh(MeshShape shape);
-  // Binds the renderer's picture (white without one) and sets its colour.
-  void bindSurface(const MeshRenderer& renderer);
+  // The lit shader compiled for one surface kind, with or without a picture.
+  struct LitVariant {
+    LitVariant(Surface surface, bool picture);
+    GlProgram program;
+    int model, normalMatrix, color;
+  };
+  struct View {
+    Vec3 eye;
+    Quat rotation;
+    Mat4 viewProjection;
+    float fieldOfView, aspect, nearClip, farClip;
+  };
+
+  LitVariant& variant(int key);
+  void collect(const Engine& engine, Vec3 eye);
+  void addItems(const GameObject& object, const MeshRenderer& renderer, Vec3 eye);
+  void drawShadows(const View& view);
+  static float shadowDistance(const View& view);
+  // Uses the variant's program with this frame's view, sun and fog.
+  void useVariant(const LitVariant& lit, const View& view, float time);
+  void drawLit(const std::vector<Item>& items, const View& view, float time);
+  void drawItem(const Item& item, int modelLocation);
 
   TextureCache& textures_;
+  GpuMeshes meshes_;
+  std::array<std::unique_ptr<LitVariant>, 12> variants_;
+  GlProgram caster_;
+  ShadowMap shadowMap_;
+  Sky sky_;
+  ParticleRenderer particles_;
+  Mat4 shadowViewProjection_ = Mat4::identity();
+  // How far along its normal a surface is moved before looking it up in the
+  // shadow map (one and a half texels), against self-shadowing stripes.
+  float normalBias_ = 0;
 
-  unsigned program_ = 0;
-  int modelLocation_ = -1, viewProjectionLocation_ = -1, colorLocation_ = -1;
-  std::map<MeshShape, Mesh> meshes_;
+  std::vector<Item> opaque_, transparent_;
+  std::vector<const ParticleSystem*> systems_;
+  RenderStats stats_;
 };
 
 }  // namespace hs::desktop

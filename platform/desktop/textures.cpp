@@ -7,28 +7,27 @@
 
 namespace hs::desktop {
 
-namespace {
-
-// A new RGBA8 texture from `pixels` (rows top to bottom), linear and clamped.
-unsigned makeTexture(int width, int height, const unsigned char* pixels) {
+unsigned makeTexture(int width, int height, const unsigned char* pixels, TextureWrap wrap) {
   unsigned handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  const bool repeat = wrap == TextureWrap::Repeat;
+  if (repeat) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint edge = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   glBindTexture(GL_TEXTURE_2D, 0);
   return handle;
 }
 
-}  // namespace
-
 TextureCache::TextureCache(const Assets& assets, std::ostream& err) : assets_(assets), err_(err) {
   const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = makeTexture(1, 1, white);
+  white_ = makeTexture(1, 1, white, TextureWrap::Clamp);
 }
 
 TextureCache::~TextureCache() {
@@ -54,7 +53,7 @@ unsigned TextureCache::upload(const Texture& texture) {
     err_ << "haulstrike: cannot read the picture \"" << texture.path() << "\"\n";
     return 0;
   }
-  return makeTexture(width, height, pixels.get());
+  return makeTexture(width, height, pixels.get(), TextureWrap::Clamp);
 }
 
 }  // namespace hs::desktop

@@ -10,6 +10,12 @@
 
 namespace hs::desktop {
 
+enum class TextureWrap { Clamp, Repeat };
+
+// A new RGBA8 texture from `pixels` (rows top to bottom) with linear filtering;
+// a repeating one gets mipmaps (model pictures tile and shrink with distance).
+unsigned makeTexture(int width, int height, const unsigned char* pixels, TextureWrap wrap);
+
 class TextureCache {
  public:
   // Reads pictures under `assets`; says once on `err` for each one it cannot read.
@@ -23,6 +29,8 @@ class TextureCache {
   unsigned handle(Texture& texture);
   // A 1×1 white texture, bound where a surface has no picture.
   unsigned white() const { return white_; }
+  // Where unreadable pictures and models are reported.
+  std::ostream& err() const { return err_; }
 
  private:
   struct Entry {

@@ -62,6 +62,14 @@ bool isButtonLabel(const GameObject& object) {
   return false;
 }
 
+// An object's local scale grows or shrinks its own rect about the centre (HUD
+// pops); its children keep their places.
+PixelRect scaledAboutCentre(PixelRect rect, Vec3 scale) {
+  float width = rect.width * scale.x, height = rect.height * scale.y;
+  return {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - height) * 0.5f, width,
+          height};
+}
+
 // One line of a wrapped text and its width in pixels.
 struct TextLine {
   std::string_view text;
@@ -106,7 +114,7 @@ class UiWalk {
     if (const UiRect* placement = object.getComponent<UiRect>())
       rect = placeRect(parent, placement->anchorMin, placement->anchorMax, placement->pivot,
                        placement->position, placement->size);
-    PixelRect pixels = toPixels(rect, canvas_);
+    PixelRect pixels = scaledAboutCentre(toPixels(rect, canvas_), object.transform().localScale());
     pixels.y += sink_;
     ImGui::PushID(&object);
     float sunk = 0;
@@ -204,18 +212,20 @@ class UiWalk {
                      pixelsOf(std::max(std::abs(outline->distance.x), 1.0f)));
   }
 
-  ImFont* fontFor(const Text& text) const {
+  // The face of a text and the atlas for its drawn size (`referenceSize`).
+  ImFont* fontFor(const Text& text, float referenceSize) const {
     bool bold = text.fontSize >= theme::kBoldFromSize || isButtonLabel(text.gameObject());
-    return fonts_.pick(bold ? FontFace::Bold : FontFace::Regular,
-                       static_cast<float>(text.fontSize));
+    return fonts_.pick(bold ? FontFace::Bold : FontFace::Regular, referenceSize);
   }
 
   // Texts are centred line by line in their rect and wrap at its width; an
   // outline draws as a drop shadow behind them.
   void drawText(const Text& text, const Outline* outline, const PixelRect& at) {
     if (text.text.empty()) return;
-    ImFont* font = fontFor(text);
-    float size = pixelsOf(static_cast<float>(text.fontSize));
+    float reference = static_cast<float>(text.fontSize) * text.transform().localScale().y;
+    if (!(reference > 0)) return;
+    ImFont* font = fontFor(text, reference);
+    float size = pixelsOf(reference);
     std::vector<TextLine> lines = wrapLines(*font, size, at.width, text.text);
     float lineHeight = size * 1.15f;
     float y = at.y + (at.height - lineHeight * static_cast<float>(lines.size())) * 0.5f;

@@ -86,6 +86,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume_)
+      .field("pitch", &AudioSource::pitch_)
       .field("mute", &AudioSource::mute)
       .op("play", &AudioSource::play)
       .op("stop", &AudioSource::stop);
@@ -108,11 +109,23 @@ double AudioSource::now() const {
   return engine().time().unscaledTime();
 }
 
+void AudioSource::setPitch(float pitch) {
+  const double at = now();
+  clipTimeAtPitch_ = clipTime();
+  pitchChangedAt_ = at;
+  pitch_ = std::clamp(pitch, 0.25f, 4.0f);
+}
+
 void AudioSource::play() {
   if (!clip) return;
   playing_ = true;
-  startedAt_ = now();
+  startedAt_ = pitchChangedAt_ = now();
+  clipTimeAtPitch_ = 0;
   ++playCount_;
+}
+
+double AudioSource::clipTime() const {
+  return clipTimeAtPitch_ + (now() - pitchChangedAt_) * pitch_;
 }
 
 void AudioSource::stop() {
@@ -121,11 +134,11 @@ void AudioSource::stop() {
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip) return false;
-  return loop || now() - startedAt_ < clip->duration;
+  return loop || clipTime() < clip->duration;
 }
 
 double AudioSource::playbackTime() const {
-  return isPlaying() ? now() - startedAt_ : 0.0;
+  return isPlaying() ? clipTime() : 0.0;
 }
 
 void AudioSource::playOneShot(AudioClip& sound, float volumeScale) {

@@ -57,12 +57,16 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   // Kept in 0…1.
   void setVolume(float volume);
+  // Playback speed of the clip (1 as recorded; 2 an octave up), kept in 0.25…4. A change
+  // carries on from the point reached, so a rising pitch never jumps back in the clip.
+  float pitch() const { return pitch_; }
+  void setPitch(float pitch);
 
   // Starts `clip` from its beginning (nothing without a clip).
   void play();
   void stop();
   bool isPlaying() const;
-  // Seconds since play(), while playing.
+  // Seconds of the clip played since play() (pitch included), while playing.
   double playbackTime() const;
   // Plays `sound` once over whatever the source plays, at volume × volumeScale.
   void playOneShot(AudioClip& sound, float volumeScale = 1);
@@ -86,9 +90,15 @@ class AudioSource : public Component {
  private:
   double now() const;
 
+  double clipTime() const;
+
   float volume_ = 1;
+  float pitch_ = 1;
   bool playing_ = false;
   double startedAt_ = 0;
+  // Clip seconds reached when the pitch last changed, and when that was.
+  double clipTimeAtPitch_ = 0;
+  double pitchChangedAt_ = 0;
   std::vector<OneShot> oneShots_;
   int playCount_ = 0;
   int oneShotCount_ = 0;

@@ -53,6 +53,7 @@ class Engine {
   bool headless() const { return config_.headless; }
 
   Time& time() { return time_; }
+  const Time& time() const { return time_; }
   Log& log() { return log_; }
   Store& store() { return *store_; }
   Assets& assets() { return assets_; }

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -31,24 +35,54 @@ constexpr int kSchemaVersion = 1;
 // The `kind` column: which alternative of StoredValue a row holds.
 enum Kind : int { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 
-// Opening failed. `movable`: because of the file itself, so moving it aside
-// cures it; otherwise the environment failed (locked by another process, disk
-// full, I/O error) and the store refuses to start, leaving the file alone.
+// What cures a failure to open: moving the damaged file aside, reading it
+// without writing (the file or its directory cannot be written), or nothing
+// (locked by another process, disk full, I/O error), when the store refuses to
+// start and leaves the file alone.
+enum class Cure { MoveAside, ReadOnly, None };
+
 struct OpenFailure {
   std::string reason;
-  bool movable = true;
+  Cure cure = Cure::MoveAside;
 };
 
-bool isEnvironmentFailure(int code) {
+// An errno as the rest of a message reads it: "permission denied".
+std::string systemReason(int error) {
+  std::string text = std::generic_category().message(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// The operating system's error behind a failed call, or 0.
+int systemError(sqlite3* db, int code) {
+  const int primary = code & 0xff;
+  if (db == nullptr || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return 0;
+  return sqlite3_system_errno(db);
+}
+
+bool isFullDisk(sqlite3* db, int code) {
+  return (code & 0xff) == SQLITE_FULL || systemError(db, code) == ENOSPC;
+}
+
+std::string errorText(sqlite3* db, int code) {
+  if (isFullDisk(db, code)) return systemReason(ENOSPC);
+  if (const int error = systemError(db, code); error != 0) return systemReason(error);
+  return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+Cure cureFor(sqlite3* db, int code) {
+  if (isFullDisk(db, code)) return Cure::None;
+  const int error = systemError(db, code);
+  if ((code & 0xff) == SQLITE_READONLY || error == EACCES || error == EPERM || error == EROFS)
+    return Cure::ReadOnly;
   switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_NOMEM:
-      return true;
+      return Cure::None;
     default:
-      return false;
+      return Cure::MoveAside;
   }
 }
 
@@ -70,12 +104,8 @@ struct StatementFinalizer {
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-std::string errorText(sqlite3* db, int code) {
-  return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-}
-
 [[noreturn]] void failOpen(sqlite3* db, int code) {
-  throw OpenFailure{errorText(db, code), !isEnvironmentFailure(code)};
+  throw OpenFailure{errorText(db, code), cureFor(db, code)};
 }
 
 Statement prepare(sqlite3* db, std::string_view sql) {
@@ -207,34 +237,105 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
 }
 
-// Renames `file` (with its -wal and -shm companions) to an unused
-// "<file>.corrupt-<timestamp>" and returns the new name.
-fs::path moveAside(const fs::path& file) {
-  const std::string stamp = utcTimestamp();
-  fs::path aside = withSuffix(file, ".corrupt-" + stamp);
-  for (int attempt = 2; fs::exists(fs::symlink_status(aside)); ++attempt) {
-    aside = withSuffix(file, fmt::format(".corrupt-{}-{}", stamp, attempt));
-  }
+constexpr std::array<std::string_view, 2> kCompanions = {"-wal", "-shm"};
+
+bool present(const fs::path& file) {
+  return fs::exists(fs::symlink_status(file));
+}
+
+// Renames and makes the rename durable before the next one, so that a power
+// cut keeps the renames in their order.
+void durableRename(const fs::path& from, const fs::path& to) {
   std::error_code error;
-  fs::rename(file, aside, error);
+  fs::rename(from, to, error);
   if (error) {
     throw StoreError(fmt::format("cannot move the unreadable settings file {} aside: {}",
-                                 file.string(), error.message()));
+                                 from.string(), systemReason(error.value())));
   }
-  for (const char* companion : {"-wal", "-shm"}) {
-    const fs::path from = withSuffix(file, companion);
-    if (fs::exists(fs::symlink_status(from))) fs::rename(from, withSuffix(aside, companion), error);
+  syncDirectory(to.parent_path());
+}
+
+// An unused "<file>.corrupt-<timestamp>[-N]" name, its companions unused too.
+fs::path unusedAsideName(const fs::path& file) {
+  const std::string stamp = utcTimestamp();
+  fs::path aside = withSuffix(file, ".corrupt-" + stamp);
+  for (int attempt = 2; present(aside) || present(withSuffix(aside, kCompanions[0])) ||
+                        present(withSuffix(aside, kCompanions[1]));
+       ++attempt) {
+    aside = withSuffix(file, fmt::format(".corrupt-{}-{}", stamp, attempt));
   }
-  syncDirectory(file.parent_path());
   return aside;
+}
+
+// Renames `file` to an unused "<file>.corrupt-<timestamp>", then its -wal and
+// -shm companions alongside, and returns the new name. The main file goes
+// first: once it has moved, companions left behind by a kill are recognised
+// (finishInterruptedMove) and never mistaken for a fresh store's own.
+fs::path moveAside(const fs::path& file) {
+  const fs::path aside = unusedAsideName(file);
+  durableRename(file, aside);
+  for (std::string_view companion : kCompanions) {
+    const fs::path from = withSuffix(file, companion);
+    if (present(from)) durableRename(from, withSuffix(aside, companion));
+  }
+  return aside;
+}
+
+// The newest moved-aside file that lacks `companion`, if any.
+std::optional<fs::path> newestAsideWithout(const fs::path& file, std::string_view companion) {
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  std::optional<fs::path> newest;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    if (present(withSuffix(entry.path(), companion))) continue;
+    if (!newest || name > newest->filename().string()) newest = entry.path();
+  }
+  return newest;
+}
+
+// A -wal or -shm file without its database is what a kill between the renames
+// of moveAside leaves behind. It joins the file it belongs with (or is kept
+// under a moved-aside name of its own) before SQLite, finding no database,
+// would delete it.
+void finishInterruptedMove(const fs::path& file) {
+  if (present(file)) return;
+  for (std::string_view companion : kCompanions) {
+    const fs::path orphan = withSuffix(file, companion);
+    if (!present(orphan)) continue;
+    const fs::path owner = newestAsideWithout(file, companion).value_or(unusedAsideName(file));
+    durableRename(orphan, withSuffix(owner, companion));
+  }
+}
+
+// Why nothing can be created in `directory`, when that is the trouble (the
+// error SQLite saw last is of its fallback attempt to open read-only).
+std::optional<std::string> creationProblem(const fs::path& directory) {
+  if (::access(directory.c_str(), W_OK | X_OK) == 0) return std::nullopt;
+  return systemReason(errno);
+}
+
+// Why a store that was read cannot be written, for the player.
+std::string readOnlyReason(const fs::path& file) {
+  if (::access(file.c_str(), W_OK) != 0)
+    return errno == EROFS ? "the file system is read-only" : "the settings file is read-only";
+  if (::access(file.parent_path().c_str(), W_OK) != 0)
+    return errno == EROFS ? "the file system is read-only" : "the data directory is read-only";
+  return "the settings file cannot be written";
 }
 
 }  // namespace
 
 class Store::Impl {
  public:
-  Impl(fs::path file, Database db, ValueMap values)
-      : file_(std::move(file)), db_(std::move(db)), values_(std::move(values)) {
+  // `readOnly`: writes change only the values in memory.
+  Impl(fs::path file, Database db, ValueMap values, bool readOnly)
+      : file_(std::move(file)),
+        db_(std::move(db)),
+        values_(std::move(values)),
+        readOnly_(readOnly) {
+    if (readOnly_) return;
     upsert_ =
         prepare(db_.get(),
                 "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)"
@@ -243,6 +344,7 @@ class Store::Impl {
   }
 
   const fs::path& file() const { return file_; }
+  bool readOnly() const { return readOnly_; }
   const std::optional<std::string>& notice() const { return notice_; }
   void setNotice(std::string text) { notice_ = std::move(text); }
 
@@ -260,12 +362,14 @@ class Store::Impl {
 
   // Commits the row, then updates memory: a failed write changes nothing.
   void write(std::string_view key, StoredValue value) {
-    sqlite3_stmt* statement = upsert_.get();
-    bindKey(statement, key);
-    const int kind = static_cast<int>(value.index());
-    sqlite3_bind_int(statement, 2, kind);
-    std::visit([statement](const auto& v) { bindValue(statement, v); }, value);
-    run(statement, fmt::format("cannot save \"{}\" as {}", key, kindName(kind)));
+    if (!readOnly_) {
+      sqlite3_stmt* statement = upsert_.get();
+      bindKey(statement, key);
+      const int kind = static_cast<int>(value.index());
+      sqlite3_bind_int(statement, 2, kind);
+      std::visit([statement](const auto& v) { bindValue(statement, v); }, value);
+      run(statement, fmt::format("cannot save \"{}\" as {}", key, kindName(kind)));
+    }
     const auto found = values_.find(key);
     if (found != values_.end()) {
       found->second = std::move(value);
@@ -277,8 +381,10 @@ class Store::Impl {
   void erase(std::string_view key) {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
-    bindKey(remove_.get(), key);
-    run(remove_.get(), fmt::format("cannot erase \"{}\"", key));
+    if (!readOnly_) {
+      bindKey(remove_.get(), key);
+      run(remove_.get(), fmt::format("cannot erase \"{}\"", key));
+    }
     values_.erase(found);
   }
 
@@ -313,13 +419,14 @@ class Store::Impl {
     sqlite3_clear_bindings(statement);
     if (code != SQLITE_DONE) {
       throw StoreError(
-          fmt::format("{} in {}: {}", what, file_.string(), sqlite3_errmsg(db_.get())));
+          fmt::format("{} in {}: {}", what, file_.string(), errorText(db_.get(), code)));
     }
   }
 
   fs::path file_;
   Database db_;
   ValueMap values_;
+  bool readOnly_;
   Statement upsert_;
   Statement remove_;
   std::optional<std::string> notice_;
@@ -327,17 +434,21 @@ class Store::Impl {
 
 namespace {
 
-std::unique_ptr<Store::Impl> openImpl(const fs::path& file) {
-  const bool existed = fs::exists(fs::symlink_status(file));
+Database openDatabase(const std::string& name, int flags) {
   sqlite3* raw = nullptr;
-  const int code =
-      sqlite3_open_v2(file.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   Database db(raw);
   if (code != SQLITE_OK) failOpen(db.get(), code);
   sqlite3_extended_result_codes(db.get(), 1);
-  if (sqlite3_db_readonly(db.get(), "main") == 1) throw OpenFailure{"the file is read-only"};
   sqlite3_busy_timeout(db.get(), 5000);
+  return db;
+}
+
+std::unique_ptr<Store::Impl> openWritable(const fs::path& file) {
+  const bool existed = present(file);
+  Database db = openDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    throw OpenFailure{"the file is read-only", Cure::ReadOnly};
   // Until the file is known to be ours, closing must not checkpoint, which
   // would delete a -wal file that belongs with a damaged database.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -348,7 +459,39 @@ std::unique_ptr<Store::Impl> openImpl(const fs::path& file) {
   ValueMap values = loadValues(db.get());
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (!existed) syncDirectory(file.parent_path());
-  return std::make_unique<Store::Impl>(file, std::move(db), std::move(values));
+  return std::make_unique<Store::Impl>(file, std::move(db), std::move(values), false);
+}
+
+// "file:" URI of a path, with the characters that URIs reserve escaped.
+std::string fileUri(const fs::path& file, std::string_view parameters) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/-._~", c) != nullptr) {
+      uri += c;
+    } else {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return uri + "?" + std::string(parameters);
+}
+
+// Reads a store that cannot be written. SQLite reads a WAL database read-only
+// only where its -shm file can be had; in a read-only directory without one
+// the file is read as immutable.
+std::unique_ptr<Store::Impl> openReadOnly(const fs::path& file) {
+  std::optional<OpenFailure> lastFailure;
+  for (std::string_view parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+    try {
+      Database db = openDatabase(fileUri(file, parameters), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      checkIntegrity(db.get());
+      ValueMap values = checkSchema(db.get()) ? ValueMap() : loadValues(db.get());
+      return std::make_unique<Store::Impl>(file, std::move(db), std::move(values), true);
+    } catch (const OpenFailure& failure) {
+      if (failure.cure != Cure::ReadOnly) throw;
+      lastFailure = failure;
+    }
+  }
+  throw OpenFailure{lastFailure->reason, Cure::None};
 }
 
 }  // namespace
@@ -365,27 +508,44 @@ std::unique_ptr<Store> Store::open(const fs::path& directory) {
                                  error.message()));
   }
   const fs::path file = fileIn(directory);
-  std::string movedReason;
+  finishInterruptedMove(file);
+  const bool existed = present(file);
+  OpenFailure failure;
   try {
-    return std::unique_ptr<Store>(new Store(openImpl(file)));
-  } catch (const OpenFailure& failure) {
-    if (!failure.movable) {
-      throw StoreError(
-          fmt::format("cannot open the settings file {}: {}", file.string(), failure.reason));
+    return std::unique_ptr<Store>(new Store(openWritable(file)));
+  } catch (const OpenFailure& caught) {
+    failure = caught;
+  }
+  if (!existed) {
+    throw StoreError(fmt::format("cannot create the settings file {}: {}", file.string(),
+                                 creationProblem(directory).value_or(failure.reason)));
+  }
+  if (failure.cure == Cure::ReadOnly) {
+    try {
+      std::unique_ptr<Impl> readOnly = openReadOnly(file);
+      readOnly->setNotice(fmt::format(
+          "Progress cannot be saved: {}; the game goes on with the saved settings of {}",
+          readOnlyReason(file), file.string()));
+      return std::unique_ptr<Store>(new Store(std::move(readOnly)));
+    } catch (const OpenFailure& caught) {
+      failure = caught;
     }
-    movedReason = failure.reason;
+  }
+  if (failure.cure == Cure::None) {
+    throw StoreError(
+        fmt::format("cannot open the settings file {}: {}", file.string(), failure.reason));
   }
   const fs::path aside = moveAside(file);
   try {
-    std::unique_ptr<Impl> fresh = openImpl(file);
+    std::unique_ptr<Impl> fresh = openWritable(file);
     fresh->setNotice(fmt::format(
         "Saved settings could not be read ({}); starting with default settings. The old file "
         "was kept as {}",
-        movedReason, aside.string()));
+        failure.reason, aside.string()));
     return std::unique_ptr<Store>(new Store(std::move(fresh)));
-  } catch (const OpenFailure& failure) {
+  } catch (const OpenFailure& caught) {
     throw StoreError(
-        fmt::format("cannot start a new settings file {}: {}", file.string(), failure.reason));
+        fmt::format("cannot start a new settings file {}: {}", file.string(), caught.reason));
   }
 }
 
@@ -428,6 +588,9 @@ std::vector<StoreEntry> Store::entries() const {
 }
 const fs::path& Store::file() const {
   return impl_->file();
+}
+bool Store::readOnly() const {
+  return impl_->readOnly();
 }
 const std::optional<std::string>& Store::notice() const {
   return impl_->notice();

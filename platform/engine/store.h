@@ -26,8 +26,11 @@ struct StoreEntry {
 class Store {
  public:
   // Opens (or creates) the store in `directory`. A database that cannot be
-  // opened or is corrupt is moved aside and a fresh one is started; `notice`
-  // then tells what happened, in one line.
+  // opened or is corrupt is moved aside and a fresh one is started; one that
+  // can be read but not written is read, and later writes change only the
+  // values in memory. `notice` then tells what happened, in one line. Throws
+  // StoreError when the store can neither be opened nor created (disk full,
+  // locked, read-only without a file to read).
   static std::unique_ptr<Store> open(const std::filesystem::path& directory);
   // The database file the store keeps in `directory`.
   static std::filesystem::path fileIn(const std::filesystem::path& directory);
@@ -47,7 +50,9 @@ class Store {
   std::vector<StoreEntry> entries() const;
 
   const std::filesystem::path& file() const;
-  // Set when the previous database was moved aside while opening.
+  // True when the file could be read but not written: nothing is saved.
+  bool readOnly() const;
+  // Set when the previous database was moved aside, or is read-only.
   const std::optional<std::string>& notice() const;
 
   class Impl;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/engine/contrast.h"
+
 namespace hs {
 
 void UiRect::reflect(TypeBuilder<UiRect>& t) {
@@ -14,6 +18,33 @@ void UiRect::reflect(TypeBuilder<UiRect>& t) {
 
 void Text::reflect(TypeBuilder<Text>& t) {
   t.field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color);
+}
+
+std::optional<Color> textBackground(const GameObject& object) {
+  std::vector<Color> layers;  // nearest first
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    const Image* image = at->getComponent<Image>();
+    if (!image || !image->enabled() || image->color.a <= 0) continue;
+    if (image->sprite) break;
+    layers.push_back(image->color);
+    if (image->color.a >= 1) break;
+  }
+  if (layers.empty()) return std::nullopt;
+  Color below = kWorldBackdrop;
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+    below = composite(*layer, below);
+  return below;
+}
+
+void Text::checkData(std::vector<std::string>& problems) const {
+  if (text.empty()) return;
+  std::optional<Color> background = textBackground(gameObject());
+  if (!background) return;
+  float ratio = contrastRatio(composite(color, *background), *background);
+  if (ratio < kMinTextContrast)
+    problems.push_back(fmt::format(
+        "warning: text \"{}\" has a contrast of {:.2f}:1 against its background (needs {}:1)", text,
+        ratio, kMinTextContrast));
 }
 
 void Image::reflect(TypeBuilder<Image>& t) {

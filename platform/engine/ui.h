@@ -3,6 +3,7 @@
 // clicks into press() / setValue() calls, as the scenario runner does.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,16 @@ class Text : public Component {
   Color color = Color::black();
 
   static void reflect(TypeBuilder<Text>& t);
+
+  // Reports text that stands out too little from the panel or button below it.
+  void checkData(std::vector<std::string>& problems) const override;
 };
+
+// The colour a text on `object` is read against: the colourless Images of the
+// object and its ancestors, nearest on top, down to the first opaque one (a
+// translucent stack lies over the 3D world, taken as mid-grey). Nothing when
+// the nearest background is a picture or there is none (text over the world).
+std::optional<Color> textBackground(const GameObject& object);
 
 class Image : public Component {
  public:

@@ -180,9 +180,17 @@ void VehicleController::placeWheelModels() {
   }
 }
 
+void VehicleController::tuneEngineSound() {
+  if (AudioSource* sound = engineSound.get()) {
+    float load = maxSpeed > 0 ? clamp01(speed() / maxSpeed) : 0;
+    sound->setPitch(lerp(engineIdlePitch, engineTopPitch, load));
+  }
+}
+
 void VehicleController::fixedUpdate() {
   bool isPlayer = !activePlayerVehicle || activePlayerVehicle == this;
   if (keyboardInput && playerInput && isPlayer) readKeyboard();
+  tuneEngineSound();
   ensureRig();
   const Rigidbody* body = getComponent<Rigidbody>();
   // A kinematic (frozen) chassis has no mass for the suspension to carry.

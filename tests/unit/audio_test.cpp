@@ -66,6 +66,21 @@ TEST_F(AudioTest, NonLoopingSourceStopsAfterItsDurationEvenWhilePaused) {
   EXPECT_EQ(source.playCount(), 2);
 }
 
+TEST_F(AudioTest, PitchSetsThePaceThroughTheClipAndCarriesOnFromWhereItWas) {
+  auto clip = AudioClip::tone(440, 1.0f);
+  auto& source = engine().createObject("engine").addComponent<AudioSource>();
+  source.clip = clip.get();
+  source.play();
+  advance(0.2f);
+  source.setPitch(2);
+  advance(0.2f);
+  EXPECT_NEAR(source.playbackTime(), 0.6, 0.02);  // 0.2 at pitch 1, then 0.4 at pitch 2
+  advance(0.25f);
+  EXPECT_FALSE(source.isPlaying());  // the clip ran out in clip time, not in wall time
+  source.setPitch(100);
+  EXPECT_FLOAT_EQ(source.pitch(), 4);
+}
+
 TEST_F(AudioTest, OneShotsAndVolumesAreKept) {
   auto click = AudioClip::tone(880, 0.1f);
   auto& source = engine().createObject("ui").addComponent<AudioSource>();

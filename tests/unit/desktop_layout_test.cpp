@@ -89,6 +89,46 @@ TEST(DesktopLayout, PlaceRectFollowsAnchorsPivotAndPosition) {
   }
 }
 
+// Elements laid out apart at 16:9 stay apart at 4:3 and on wide screens: the
+// canvas only grows from the reference, so corner- and edge-anchored elements
+// move away from the centre and from each other.
+TEST(DesktopLayout, ElementsApartAt16By9StayApartAtOtherShapes) {
+  struct Placed {
+    Vec2 anchor;
+    Vec2 position, size;
+  };
+  const Placed hud[] = {
+      {{0, 1}, {24, -24}, {220, 220}},    // minimap, top left
+      {{0.5f, 1}, {0, -76}, {160, 120}},  // goal arrow, under the clock
+      {{1, 1}, {-24, -24}, {64, 64}},     // pause, top right
+      {{0, 0}, {24, 120}, {180, 180}},    // speedometer, bottom left
+      {{0.5f, 0}, {0, 20}, {760, 44}},    // objective line, bottom centre
+      {{1, 0}, {-24, 24}, {120, 200}},    // gear lever, bottom right
+  };
+  auto gaps = [&](float width, float height) {
+    Canvas canvas = canvasFor(width, height);
+    std::vector<float> out;
+    for (const Placed& a : hud)
+      for (const Placed& b : hud) {
+        if (&a >= &b) continue;
+        CanvasRect ra = placeRect(canvas.rect, a.anchor, a.anchor, a.anchor, a.position, a.size);
+        CanvasRect rb = placeRect(canvas.rect, b.anchor, b.anchor, b.anchor, b.position, b.size);
+        out.push_back(std::max(std::max(ra.xMin - rb.xMax, rb.xMin - ra.xMax),
+                               std::max(ra.yMin - rb.yMax, rb.yMin - ra.yMax)));
+      }
+    return out;
+  };
+  std::vector<float> reference = gaps(1280, 720);
+  for (auto [width, height] :
+       {std::pair{1024.0f, 768.0f}, {960.0f, 720.0f}, {2560.0f, 1080.0f}, {1920.0f, 1080.0f}}) {
+    std::vector<float> other = gaps(width, height);
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+      EXPECT_GT(reference[i], 0) << "pair " << i << " apart at 16:9";
+      EXPECT_GE(other[i], reference[i] - kEps) << "pair " << i << " at " << width << "x" << height;
+    }
+  }
+}
+
 TEST(DesktopLayout, NestedRectsAreRelativeToTheirParent) {
   CanvasRect panel = placeRect({0, 0, 1280, 720}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {400, 300});
   CanvasRect child = placeRect(panel, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});

@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tests/crash/vfs_shim.h"
 
 namespace hs {
 namespace {
@@ -267,6 +270,151 @@ TEST_F(StoreTest, SecondDamagedFileGetsItsOwnName) {
 TEST_F(StoreTest, UncreatableDirectoryIsAStoreError) {
   writeBytes(dir_ / "file", "x");
   EXPECT_THROW(Store::open(dir_ / "file" / "sub"), StoreError);
+}
+
+// Runs `check` as an unprivileged user, where file permissions bind (root
+// ignores them): in a child process when the tests run as root. Returns what
+// `check` returned.
+std::string withoutPrivileges(const fs::path& dir, const std::function<std::string()>& check) {
+  if (geteuid() != 0) return check();
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return "chown failed";
+  if (chown(dir.c_str(), kNobody, kNobody) != 0) return "chown failed";
+  int fds[2];
+  if (pipe(fds) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string result = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? check() : "setuid failed";
+    if (write(fds[1], result.data(), result.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  return result;
+}
+
+// What opening the store said: its notice or error, its values, whether it is read-only.
+std::string openAndDescribe(const fs::path& dir) {
+  try {
+    auto store = Store::open(dir);
+    std::string text = store->notice().value_or("no notice");
+    text += "; cash " + std::to_string(store->getInt("PLAYER_CASH"));
+    if (store->readOnly()) {
+      store->setInt("PLAYER_CASH", 5);  // kept in memory only
+      text += "; read-only, cash in memory " + std::to_string(store->getInt("PLAYER_CASH"));
+    }
+    return text;
+  } catch (const StoreError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+// A store that can be read but not written is read, and the player is told
+// that progress cannot be saved; nothing is moved aside.
+TEST_F(StoreTest, ReadOnlyStoreIsReadAndProgressIsNotSaved) {
+  struct Case {
+    const char* name;
+    fs::perms file, directory;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"read-only file", fs::perms(0444), fs::perms(0755),
+       "Progress cannot be saved: the settings file is read-only; the game goes on with the saved "
+       "settings of "},
+      {"read-only directory", fs::perms(0644), fs::perms(0555),
+       "Progress cannot be saved: the data directory is read-only; the game goes on with the "
+       "saved settings of "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir_, fs::perms(0755));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Store::open(dir_)->setInt("PLAYER_CASH", 1000);
+    fs::permissions(dbFile(), c.file);
+    fs::permissions(dir_, c.directory);
+    EXPECT_EQ(withoutPrivileges(dir_, [&] { return openAndDescribe(dir_); }),
+              c.expected + dbFile().string() + "; cash 1000; read-only, cash in memory 5");
+    fs::permissions(dir_, fs::perms(0755));
+    fs::permissions(dbFile(), fs::perms(0644));
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(Store::open(dir_)->getInt("PLAYER_CASH"), 1000);
+  }
+}
+
+TEST_F(StoreTest, UnwritableDirectoryWithoutAStoreSaysItCannotCreateIt) {
+  fs::permissions(dir_, fs::perms(0555));
+  EXPECT_EQ(withoutPrivileges(dir_, [&] { return openAndDescribe(dir_); }),
+            "error: cannot create the settings file " + dbFile().string() + ": permission denied");
+  writeBytes(dbFile(), "garbage");  // root may still write here
+  EXPECT_EQ(withoutPrivileges(dir_, [&] { return openAndDescribe(dir_); }),
+            "error: cannot move the unreadable settings file " + dbFile().string() +
+                " aside: permission denied");
+  fs::permissions(dir_, fs::perms(0755));
+  EXPECT_EQ(readBytes(dbFile()), "garbage");
+}
+
+// A full disk is called that, whether it shows at start (growing the shared
+// memory, writing the first page) or on a later write.
+TEST_F(StoreTest, FullDiskSaysNoSpaceLeft) {
+  crash::ShimVfs shim;
+  shim.setDiskFull(true);
+  EXPECT_EQ(openAndDescribe(dir_), "error: cannot create the settings file " + dbFile().string() +
+                                       ": no space left on device");
+  shim.setDiskFull(false);
+  auto store = Store::open(dir_);
+  store->setInt("PLAYER_CASH", 1000);
+  store.reset();
+  shim.setDiskFull(true);
+  EXPECT_EQ(openAndDescribe(dir_), "error: cannot open the settings file " + dbFile().string() +
+                                       ": no space left on device");
+  shim.setDiskFull(false);
+  store = Store::open(dir_);
+  shim.setDiskFull(true);
+  try {
+    store->setInt("PLAYER_CASH", 2000);
+    FAIL() << "the write should have failed";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot save \"PLAYER_CASH\" as int in " + dbFile().string() +
+                                         ": no space left on device");
+  }
+  shim.setDiskFull(false);
+  EXPECT_EQ(store->getInt("PLAYER_CASH"), 1000);
+  EXPECT_TRUE(movedAside().empty());
+}
+
+// A kill between the renames of moving a damaged store aside leaves its -wal
+// and -shm behind; the next start moves them to the file they belong with
+// before SQLite, seeing no database, could delete them.
+TEST_F(StoreTest, KillBetweenTheRenamesOfAMoveAsideLosesNothing) {
+  for (int renamed = 1; renamed <= 2; ++renamed) {
+    SCOPED_TRACE(renamed);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path aside = dir_ / "settings.db.corrupt-20260101T000000Z";
+    writeBytes(aside, "damaged");  // the main file moved first, as moveAside does
+    if (renamed == 2)
+      writeBytes(fs::path(aside.string() + "-wal"), "its journal");
+    else
+      writeBytes(fs::path(dbFile().string() + "-wal"), "its journal");
+    writeBytes(fs::path(dbFile().string() + "-shm"), "its index");
+
+    auto store = Store::open(dir_);
+    EXPECT_EQ(readBytes(aside), "damaged");
+    EXPECT_EQ(readBytes(fs::path(aside.string() + "-wal")), "its journal");
+    EXPECT_EQ(readBytes(fs::path(aside.string() + "-shm")), "its index");
+    EXPECT_EQ(movedAside(), std::vector<fs::path>{aside});
+    store->setInt("after", 1);
+    store.reset();
+    EXPECT_EQ(Store::open(dir_)->getInt("after"), 1);
+  }
 }
 
 // Sets environment variables for one test and restores them afterwards.

@@ -1,4 +1,4 @@
-"""Reads and writes 8-bit RGBA PNG files (no filtering, one IDAT chunk)."""
+"""Writes 8-bit RGBA PNG files (rows unfiltered, one IDAT chunk) and reads them back."""
 
 import struct
 import zlib
@@ -20,16 +20,9 @@ def encode(width, height, rgba):
             + _chunk(b"IEND", b""))
 
 
-def _paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
-
-
 def decode(data):
-    """(width, height, RGBA bytes) of an 8-bit RGBA, non-interlaced PNG; ValueError otherwise."""
+    """(width, height, RGBA bytes) of a PNG as encode() writes it (8-bit RGBA, rows
+    unfiltered); ValueError for any other PNG."""
     if not data.startswith(SIGNATURE):
         raise ValueError("not a PNG file")
     pos, idat, header = len(SIGNATURE), b"", None
@@ -44,15 +37,8 @@ def decode(data):
     if not header or header[2:5] != (8, 6, 0) or header[6] != 0:
         raise ValueError("not an 8-bit RGBA non-interlaced PNG")
     width, height = header[0], header[1]
-    raw, stride, out = zlib.decompress(idat), width * 4, bytearray()
-    previous = bytearray(stride)
-    for y in range(height):
-        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = row[i - 4] if i >= 4 else 0
-            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
-            predictor = (0, left, up, (left + up) // 2, _paeth(left, up, corner))[kind]
-            row[i] = (row[i] + predictor) & 0xFF
-        out += row
-        previous = row
-    return width, height, bytes(out)
+    raw, stride = zlib.decompress(idat), width * 4 + 1
+    rows = [raw[y * stride:(y + 1) * stride] for y in range(height)]
+    if any(row[0] != 0 for row in rows):
+        raise ValueError("filtered rows: not written by encode()")
+    return width, height, b"".join(row[1:] for row in rows)

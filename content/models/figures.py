@@ -1,0 +1,114 @@
+"""People: soldiers (player and enemy), the hostage, the patient and bus passengers.
+
+One articulated figure, 1.8 m tall, facing +z: "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR"
+(and "Rifle" for soldiers). Limbs and head are nodes placed at their joint, so turning a node
+about its origin swings the limb. Soldiers hold the rifle forward at the ready.
+"""
+
+from geometry import box, cylinder, rounded_box, sphere
+from model import Material, Model
+import palette
+
+HIP, SHOULDER, NECK = 0.95, 1.45, 1.52
+ARM_FORWARD = -50.0  # degrees about x that bring a soldier's hands forward onto the rifle
+
+
+class Outfit:
+    def __init__(self, top, trousers, headgear, hair="3b2a1e", vest=None, armband=None):
+        self.top = Material("Top", top, roughness=0.85)
+        self.trousers = Material("Trousers", trousers, roughness=0.85)
+        self.headgear = headgear  # (kind, hex colour) or None
+        self.hair = Material("Hair", hair, roughness=0.9)
+        self.vest = Material("Vest", vest, roughness=0.8) if vest else None
+        self.armband = Material("Armband", armband, roughness=0.6) if armband else None
+
+
+def leg(model, side, outfit):
+    x = 0.11 * side
+    part = model.part("LegR" if side > 0 else "LegL", (x, HIP, 0.0))
+    part.add(outfit.trousers, rounded_box((0.16, 0.82, 0.18), 0.05, (x, HIP - 0.42, 0.0)))
+    part.add(palette.BOOTS, rounded_box((0.15, 0.12, 0.27), 0.04, (x, 0.06, 0.04)))
+
+
+def arm(model, side, outfit, forward):
+    x = 0.27 * side
+    part = model.part("ArmR" if side > 0 else "ArmL", (x, SHOULDER, 0.0))
+    sleeve = rounded_box((0.12, 0.56, 0.13), 0.045, (0.0, -0.28, 0.0))
+    hand = sphere(0.055, 10, 6).at(0.0, -0.6, 0.0)
+    turn = forward if side > 0 else forward * 0.8
+    part.add(outfit.top, sleeve.rotated("x", turn).rotated("z", 8.0 * side).at(x, SHOULDER, 0.0))
+    part.add(palette.SKIN, hand.rotated("x", turn).rotated("z", 8.0 * side).at(x, SHOULDER, 0.0))
+    if outfit.armband:
+        band = cylinder(0.072, 0.07, 10, "y").at(0.0, -0.12, 0.0)
+        part.add(outfit.armband, band.rotated("x", turn).rotated("z", 8.0 * side).at(x, SHOULDER, 0.0))
+
+
+def head(model, outfit):
+    part = model.part("Head", (0.0, NECK, 0.0))
+    part.add(palette.SKIN, cylinder(0.05, 0.1, 10, "y").at(0.0, NECK + 0.02, 0.0),
+             sphere(0.115, 16, 8).scaled(0.95, 1.1, 1.0).at(0.0, 1.67, 0.0))
+    kind, colour = outfit.headgear or ("hair", None)
+    cover = Material("Headgear", colour, roughness=0.7) if colour else outfit.hair
+    if kind == "helmet":
+        part.add(cover, sphere(0.135, 16, 8).scaled(1.0, 0.8, 1.05).at(0.0, 1.72, -0.01),
+                 cylinder(0.145, 0.03, 16, "y").at(0.0, 1.7, -0.01))
+    elif kind == "bandage":
+        part.add(outfit.hair, sphere(0.12, 16, 8).scaled(1.0, 0.75, 1.05).at(0.0, 1.73, -0.02))
+        part.add(cover, cylinder(0.128, 0.07, 16, "y").at(0.0, 1.72, 0.0))
+    elif kind == "beret":
+        part.add(cover, cylinder(0.12, 0.05, 16, "y").scaled(1.0, 1.0, 1.1).rotated("z", -10.0).at(0.01, 1.78, 0.0))
+    else:
+        part.add(cover, sphere(0.12, 16, 8).scaled(1.0, 0.75, 1.05).at(0.0, 1.73, -0.02))
+    part.add(palette.BOOTS, *[sphere(0.016, 6, 4).at(x, 1.69, 0.105) for x in (0.04, -0.04)])
+
+
+def torso(model, outfit):
+    part = model.part("Torso")
+    part.add(outfit.top, rounded_box((0.44, 0.6, 0.24), 0.08, (0.0, 1.22, 0.0)))
+    part.add(outfit.trousers, rounded_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
+    if outfit.vest:
+        part.add(outfit.vest, rounded_box((0.46, 0.4, 0.28), 0.06, (0.0, 1.25, 0.0)),
+                 *[box((0.08, 0.1, 0.04), (x, 1.18, 0.15)) for x in (-0.12, 0.0, 0.12)])
+
+
+def rifle(model):
+    """A rifle held at chest height pointing +z, gripped by the right hand."""
+    grip = (0.12, 1.08, 0.38)
+    part = model.part("Rifle", grip)
+    gx, gy, gz = grip
+    part.add(palette.GUN_METAL, box((0.05, 0.08, 0.5), (gx, gy + 0.03, gz + 0.12)),
+             cylinder(0.013, 0.32, 8, "z").at(gx, gy + 0.05, gz + 0.52),
+             box((0.035, 0.16, 0.05), (gx, gy - 0.07, gz + 0.2)),
+             box((0.03, 0.04, 0.12), (gx, gy + 0.1, gz + 0.1)))
+    part.add(palette.WOOD, box((0.045, 0.1, 0.24), (gx, gy, gz - 0.22)), box((0.04, 0.1, 0.045), (gx, gy - 0.05, gz)))
+    return (gx, gy + 0.05, gz + 0.69)
+
+
+def figure(name, description, outfit, armed):
+    model = Model(name, description)
+    torso(model, outfit)
+    head(model, outfit)
+    for side in (-1, 1):
+        leg(model, side, outfit)
+        arm(model, side, outfit, ARM_FORWARD if armed else 0.0)
+    if armed:
+        model.mark("Muzzle", rifle(model), "end of the rifle's barrel: muzzle flash and shots start here")
+    model.mark("Camera_Shoulder", (0.6, 1.9, -2.6), "third-person camera behind the right shoulder")
+    model.mark("Head_Top", (0.0, 1.85, 0.0), "top of the head, for markers and health bars")
+    return model
+
+
+def models():
+    return [
+        figure("soldier_player", "player soldier, olive uniform, helmet and tan vest, rifle at the ready",
+               Outfit("566b3e", "4a5a35", ("helmet", "4f5f38"), vest="b59a6a"), True),
+        figure("soldier_enemy", "enemy soldier, dark grey uniform, red beret and armband, rifle at the ready",
+               Outfit("3c3f45", "2e3136", ("beret", "b3261e"), armband="c0281f"), True),
+        figure("hostage", "hostage, civilian in a white shirt and jeans",
+               Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
+        figure("patient", "patient, light blue gown, bandaged head",
+               Outfit("9cc7e0", "9cc7e0", ("bandage", "f4f4f0")), False),
+        figure("passenger", "bus passenger, civilian in a red jacket and grey trousers",
+               Outfit("c8463a", "6b6e73", None, hair="2a1d14"), False),
+    ]
+

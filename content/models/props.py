@@ -1,0 +1,182 @@
+"""Street and level props: fence, jersey barrier, trees, street lamp, checkpoint arch, goal ring,
+the bus-stop shelter, traffic cone, guide arrow and cargo crate; the commando pick-ups: health box,
+grenade and the mission's case."""
+
+from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
+from model import Material, Model
+import palette
+
+FENCE_GREEN = Material("FencePaint", "3f6b4a", roughness=0.5, metallic=0.5)
+BARK = Material("Bark", "6b4a2e", roughness=0.95)
+LEAVES = Material("Leaves", "4f8a3a", roughness=0.9)
+NEEDLES = Material("Needles", "2f5e35", roughness=0.9)
+REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
+STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
+MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")
+SIGN_BLUE = Material("SignBlue", "1f5fae", roughness=0.5)
+ORANGE = Material("ConeOrange", "f26a1b", roughness=0.6)
+PLANK = Material("Plank", "6e4a2a", roughness=0.85)
+GRENADE_GREEN = Material("GrenadeGreen", "4a5a34", roughness=0.6, metallic=0.2)
+JERSEY_PROFILE = [(-0.305, 0.0), (0.305, 0.0), (0.305, 0.075), (0.23, 0.33), (0.075, 0.81), (-0.075, 0.81),
+                  (-0.23, 0.33), (-0.305, 0.075)]  # (z, y) cross-section of the standard barrier
+
+
+def fence():
+    """A 4 m fence panel along x from x = -2 to 2: posts at both ends, two rails and bars."""
+    model = Model("fence", "palisade fence panel, 4 m long (x) and 1.8 m high")
+    panel = model.part("Fence")
+    bars = [-1.8 + 0.15 * k for k in range(25)]
+    panel.add(FENCE_GREEN, *[box((0.08, 1.9, 0.08), (x, 0.95, 0.0)) for x in (-1.96, 1.96)],
+              *[box((3.9, 0.05, 0.04), (0.0, y, 0.0)) for y in (0.3, 1.55)],
+              *[box((0.03, 1.7, 0.02), (x, 0.9, 0.0)) for x in bars],
+              *[cone(0.025, 0.08, 4, "y").at(x, 1.75, 0.0) for x in bars])
+    panel.add(palette.CONCRETE, *[box((0.2, 0.1, 0.2), (x, 0.05, 0.0)) for x in (-1.96, 1.96)])
+    return model
+
+
+def jersey_barrier():
+    """A 3 m concrete jersey barrier along x with reflectors; stands end to end."""
+    model = Model("jersey_barrier", "concrete jersey barrier, 3 m long (x), 0.81 m high, 0.61 m wide")
+    barrier = model.part("Barrier")
+    barrier.add(palette.CONCRETE, extrude(JERSEY_PROFILE, 3.0, bevel=0.02))
+    barrier.add(REFLECTOR, *[box((0.3, 0.08, 0.2), (x, 0.62, 0.0)) for x in (-0.9, 0.9)])
+    barrier.add(STRIPE_RED, box((2.96, 0.05, 0.16), (0.0, 0.8, 0.0)))
+    return model
+
+
+def tree_round():
+    model = Model("tree_round", "broadleaf tree, round crown, about 6 m high")
+    tree = model.part("Tree")
+    tree.add(BARK, cylinder(0.18, 2.6, 10, "y").at(0.0, 1.3, 0.0),
+             cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
+    tree.add(LEAVES, sphere(1.8, 12, 7).at(0.0, 4.2, 0.0), sphere(1.3, 10, 6).at(1.1, 3.6, 0.5),
+             sphere(1.2, 10, 6).at(-0.9, 3.7, -0.6), sphere(1.1, 10, 6).at(0.2, 5.3, -0.3))
+    return model
+
+
+def tree_pine():
+    model = Model("tree_pine", "pine tree, three tiers, about 8 m high")
+    tree = model.part("Tree")
+    tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
+    tree.add(NEEDLES, cone(2.2, 3.0, 12, "y").at(0.0, 1.6, 0.0), cone(1.7, 2.8, 12, "y").at(0.0, 3.3, 0.0),
+             cone(1.1, 2.6, 12, "y").at(0.0, 5.2, 0.0))
+    return model
+
+
+def street_lamp():
+    """A 7 m lamp post with its arm and lamp head reaching towards +z (over the road)."""
+    model = Model("street_lamp", "street lamp, 7 m post, arm over the road towards +z")
+    lamp = model.part("Lamp")
+    lamp.add(palette.STEEL, cylinder(0.2, 0.4, 12, "y").at(0.0, 0.2, 0.0), cylinder(0.08, 7.0, 12, "y").at(0.0, 3.7, 0.0),
+             cylinder(0.05, 1.6, 8, "z").at(0.0, 7.1, 0.8))
+    lamp.add(palette.GUN_METAL, rounded_box((0.36, 0.16, 0.7), 0.05, (0.0, 7.05, 1.65)))
+    lamp.add(palette.LAMP_LIGHT, box((0.28, 0.03, 0.56), (0.0, 6.96, 1.65)))
+    model.mark("Light", (0.0, 6.9, 1.65), "the lamp head, where a light source goes")
+    return model
+
+
+def checkpoint_arch():
+    """A drive-through arch 9 m wide between its pillars, red-and-white striped, lit banner on top."""
+    model = Model("checkpoint_arch", "checkpoint arch, 9 m clear width and 5 m clear height")
+    arch = model.part("Arch")
+    for x in (-4.8, 4.8):
+        for k in range(5):
+            arch.add(STRIPE_RED if k % 2 else palette.WHITE_PAINT, box((0.6, 1.0, 0.6), (x, 0.5 + k, 0.0)))
+    arch.add(palette.WHITE_PAINT, box((10.2, 0.2, 0.6), (0.0, 5.1, 0.0)), box((10.2, 0.2, 0.6), (0.0, 5.9, 0.0)))
+    arch.add(palette.CHASSIS, box((10.0, 0.6, 0.5), (0.0, 5.5, 0.0)))
+    arch.add(MARKER, *[box((0.5, 0.5, 0.52), (-4.5 + 1.0 * k, 5.5, 0.0)) for k in range(0, 10, 2)])
+    model.mark("Gate", (0.0, 0.0, 0.0), "the middle of the opening; drive through along z")
+    return model
+
+
+def goal_ring():
+    """A glowing ring lying on the ground, 5 m across, with four upright arrows pointing down."""
+    model = Model("goal_ring", "goal marker ring, 5 m across, glowing yellow (material Marker)")
+    ring = model.part("Ring")
+    ring.add(MARKER, torus(2.5, 0.12, 40, 8, "y").at(0.0, 0.14, 0.0),
+             *[cone(0.3, 0.6, 4, "y").scaled(1.0, -1.0, 1.0).at(x, 1.6, z)
+               for x, z in ((2.5, 0.0), (-2.5, 0.0), (0.0, 2.5), (0.0, -2.5))])
+    return model
+
+
+def bus_shelter():
+    """A bus-stop shelter, 4 m wide (x), open towards +z (the road), with a bench and a stop sign."""
+    model = Model("bus_shelter", "bus-stop shelter with bench and stop sign, open to +z")
+    shelter = model.part("Shelter")
+    shelter.add(palette.STEEL, *[box((0.08, 2.5, 0.08), (x, 1.25, z)) for x in (-1.96, 1.96) for z in (-0.7, 0.7)],
+                box((4.2, 0.1, 1.8), (0.0, 2.55, 0.0)))
+    shelter.add(palette.GLASS, box((3.84, 1.9, 0.03), (0.0, 1.25, -0.7)),
+                *[box((0.03, 1.9, 1.3), (x, 1.25, 0.0)) for x in (-1.96, 1.96)])
+    shelter.add(palette.WOOD, box((2.8, 0.06, 0.4), (0.0, 0.5, -0.42)))
+    shelter.add(palette.GUN_METAL, *[box((0.06, 0.45, 0.3), (x, 0.25, -0.42)) for x in (-1.2, 1.2)],
+                cylinder(0.04, 2.6, 8, "y").at(2.6, 1.3, 0.8))
+    shelter.add(SIGN_BLUE, cylinder(0.3, 0.04, 20, "z").at(2.6, 2.5, 0.8))
+    shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, 20, "z").at(2.6, 2.5, 0.8))
+    shelter.add(palette.CONCRETE, box((4.6, 0.12, 2.4), (0.0, 0.06, 0.1)))
+    for index, x in enumerate((-1.0, 0.0, 1.0)):
+        model.mark("Wait_%02d" % (index + 1), (x, 0.12, 0.2), "where a waiting passenger stands")
+    model.mark("Stop", (0.0, 0.0, 3.0), "where the bus's front door stops, on the road in front")
+    return model
+
+
+def traffic_cone():
+    model = Model("traffic_cone", "traffic cone, 0.75 m, orange with white bands")
+    cone_part = model.part("Cone")
+    cone_part.add(ORANGE, box((0.4, 0.04, 0.4), (0.0, 0.02, 0.0)),
+                  lathe([(0.16, 0.04), (0.13, 0.25), (0.0, 0.75)], 16))
+    cone_part.add(palette.WHITE_PAINT, *[cylinder(r, 0.08, 16, "y").at(0.0, y, 0.0)
+                                         for r, y in ((0.122, 0.32), (0.09, 0.48))])
+    return model
+
+
+def guide_arrow():
+    """A flat arrow pointing +z, 1.6 m long, origin at its centre, lit so it reads from far away."""
+    model = Model("guide_arrow", "guide arrow pointing +z, 1.6 m long, glowing yellow")
+    arrow = model.part("Arrow")
+    head = extrude([(0.0, -0.45), (0.0, 0.45), (0.6, 0.0)], 0.2).rotated("z", 90.0)
+    arrow.add(MARKER, box((0.36, 0.2, 1.0), (0.0, 0.0, -0.3)), head.at(0.0, 0.0, 0.2))
+    return model
+
+
+def crate():
+    """A 1.2 m wooden cargo crate, planked, with dark corner braces."""
+    model = Model("crate", "wooden cargo crate, 1.2 m cube")
+    box_part = model.part("Crate")
+    box_part.add(palette.WOOD, rounded_box((1.2, 1.2, 1.2), 0.02, (0.0, 0.6, 0.0)))
+    box_part.add(PLANK, *[box((1.22, 0.12, 1.22), (0.0, y, 0.0)) for y in (0.08, 0.6, 1.12)],
+                 *[box((0.12, 1.2, 1.22), (x, 0.6, 0.0)) for x in (-0.54, 0.54)])
+    return model
+
+
+def health_box():
+    model = Model("health_box", "health box pick-up, white with a red cross, 0.5 m")
+    kit = model.part("HealthBox")
+    kit.add(palette.WHITE_PAINT, rounded_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
+    kit.add(STRIPE_RED, box((0.3, 0.09, 0.38), (0.0, 0.17, 0.0)), box((0.09, 0.3, 0.38), (0.0, 0.17, 0.0)),
+            box((0.52, 0.08, 0.24), (0.0, 0.17, 0.0)), box((0.52, 0.24, 0.08), (0.0, 0.17, 0.0)))
+    kit.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.34, 0.0)))
+    return model
+
+
+def grenade():
+    model = Model("grenade", "hand grenade, 0.1 m, origin at its centre")
+    body = model.part("Grenade")
+    body.add(GRENADE_GREEN, sphere(0.045, 12, 8).scaled(1.0, 1.25, 1.0))
+    body.add(palette.GUN_METAL, cylinder(0.016, 0.03, 8, "y").at(0.0, 0.06, 0.0),
+             box((0.012, 0.07, 0.02), (0.02, 0.035, 0.0)).rotated("z", -15.0))
+    return model
+
+
+def mission_case():
+    """The item a mission asks the player to find: a metal case with a lit tag."""
+    model = Model("mission_case", "mission item: aluminium case, 0.5 m, with a glowing tag")
+    case = model.part("Case")
+    case.add(palette.STEEL, rounded_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
+    case.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.38, 0.0)), box((0.52, 0.03, 0.16), (0.0, 0.2, 0.0)))
+    case.add(MARKER, box((0.08, 0.08, 0.02), (0.12, 0.28, 0.075)))
+    return model
+
+
+def models():
+    return [fence(), jersey_barrier(), tree_round(), tree_pine(), street_lamp(), checkpoint_arch(), goal_ring(),
+            bus_shelter(), traffic_cone(), guide_arrow(), crate(), health_box(), grenade(), mission_case()]

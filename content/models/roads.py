@@ -1,0 +1,141 @@
+"""Road tiles, 12 x 12 m, that join edge to edge: an 8 m carriageway of two 4 m lanes with
+pavements either side; parking bay markings.
+
+Tiles lie on y = 0: asphalt up to 0.03 m, markings up to 0.04 m, pavements up to 0.12 m.
+The straight tile runs along z; the corner turns from the -z edge to the +x edge.
+"""
+
+import math
+
+from geometry import arc_points, box, merge, slab
+from model import Material, Model
+import palette
+
+TILE = 12.0
+HALF = TILE / 2.0
+LANE = 4.0
+ROAD_HALF = LANE  # two lanes, one each side of the centre line
+ASPHALT_TOP, MARK_TOP, PAVEMENT_TOP = 0.03, 0.04, 0.12
+LINE = 0.15
+MARKING = Material("Marking", "f4f4f0", roughness=0.7)
+
+
+def rect(x0, z0, x1, z1):
+    return [(x0, z0), (x1, z0), (x1, z1), (x0, z1)]
+
+
+def asphalt(outline):
+    return slab(outline, 0.0, ASPHALT_TOP)
+
+
+def pavement(outline):
+    return slab(outline, 0.0, PAVEMENT_TOP, bevel=0.02)
+
+
+def line(x, z, length, along_z=True, width=LINE):
+    size = (width, MARK_TOP - ASPHALT_TOP, length) if along_z else (length, MARK_TOP - ASPHALT_TOP, width)
+    return box(size, (x, (ASPHALT_TOP + MARK_TOP) / 2.0, z))
+
+
+def dashes(along_z=True, offset=0.0, start=-HALF, end=HALF):
+    """A dashed centre line: 3 m dashes every 6 m, placed so that tiles continue the rhythm."""
+    parts, z = [], -HALF + 1.5
+    while z < HALF:
+        if start <= z - 1.5 and z + 1.5 <= end:
+            parts.append(line(offset, z, 3.0) if along_z else line(z, offset, 3.0, along_z=False))
+        z += 6.0
+    return merge(*parts)
+
+
+def tile(name, description):
+    model = Model(name, description)
+    return model, model.part("Road")
+
+
+def road_straight():
+    model, road = tile("road_straight", "straight road tile along z")
+    road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)))
+    road.add(palette.KERB, *[pavement(rect(s * ROAD_HALF, -HALF, s * HALF, HALF)) for s in (1, -1)])
+    road.add(MARKING, dashes(), *[line(s * (ROAD_HALF - 0.3), 0.0, TILE) for s in (1, -1)])
+    return model
+
+
+def road_corner():
+    model, road = tile("road_corner", "quarter-turn road tile from the -z edge to the +x edge")
+    centre = (HALF, -HALF)
+    outer = arc_points(centre, HALF + ROAD_HALF, 90.0, 180.0, 16)
+    inner = arc_points(centre, HALF - ROAD_HALF, 180.0, 90.0, 8)
+    road.add(palette.ASPHALT, asphalt(outer + inner))
+    road.add(palette.KERB, pavement([centre] + arc_points(centre, HALF - ROAD_HALF, 90.0, 180.0, 8)),
+             pavement([(-HALF, HALF), (-HALF, -HALF)] + outer[::-1] + [(HALF, HALF)]))
+    road.add(MARKING, curved_line(centre, HALF, dashed=True),
+             *[curved_line(centre, HALF + s * (ROAD_HALF - 0.3)) for s in (1, -1)])
+    return model
+
+
+def curved_line(centre, radius, dashed=False):
+    """A marking along a quarter circle, as short straight pieces (every other one when dashed)."""
+    count = 12
+    pieces = []
+    for k in range(count):
+        if dashed and k % 2:
+            continue
+        angle = 90.0 + 90.0 * (k + 0.5) / count
+        x = centre[0] + radius * math.cos(math.radians(angle))
+        z = centre[1] + radius * math.sin(math.radians(angle))
+        length = 2.0 * radius * math.sin(math.radians(90.0 / count / 2.0)) + 0.02
+        piece = line(0.0, 0.0, length).rotated("y", -angle).at(x, 0.0, z)
+        pieces.append(piece)
+    return merge(*pieces)
+
+
+def corner_pavements(corners):
+    """Square pavement blocks in the given corners ((+1 or -1, +1 or -1) for x and z)."""
+    return [pavement(rect(sx * ROAD_HALF, sz * ROAD_HALF, sx * HALF, sz * HALF)) for sx, sz in corners]
+
+
+def stop_line(approach):
+    """A stop line across the right-hand lane of the approach from the -z, +z, -x or +x edge."""
+    d = ROAD_HALF + 0.3
+    return {"-z": line(ROAD_HALF / 2.0, -d, ROAD_HALF, along_z=False, width=0.4),
+            "+z": line(-ROAD_HALF / 2.0, d, ROAD_HALF, along_z=False, width=0.4),
+            "+x": line(d, ROAD_HALF / 2.0, ROAD_HALF, width=0.4),
+            "-x": line(-d, -ROAD_HALF / 2.0, ROAD_HALF, width=0.4)}[approach]
+
+
+def road_t():
+    model, road = tile("road_t", "T junction tile: the road along z with a branch to the +x edge")
+    road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
+             asphalt(rect(ROAD_HALF, -ROAD_HALF, HALF, ROAD_HALF)))
+    road.add(palette.KERB, pavement(rect(-HALF, -HALF, -ROAD_HALF, HALF)), *corner_pavements([(1, 1), (1, -1)]))
+    road.add(MARKING, dashes(start=-HALF, end=HALF), line(-(ROAD_HALF - 0.3), 0.0, TILE), stop_line("+x"),
+             dashes(along_z=False, start=ROAD_HALF + 0.5, end=HALF))
+    return model
+
+
+def road_cross():
+    model, road = tile("road_cross", "crossroads tile joining all four edges")
+    road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
+             *[asphalt(rect(s * ROAD_HALF, -ROAD_HALF, s * HALF, ROAD_HALF)) for s in (1, -1)])
+    road.add(palette.KERB, *corner_pavements([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
+    road.add(MARKING, *[stop_line(a) for a in ("-z", "+z", "-x", "+x")])
+    return model
+
+
+def parking_bay(name, width, length, description):
+    """A bay outline with a thick stop bar at the +z end; material "Marking" is what the game tints."""
+    model = Model(name, description)
+    bay = model.part("Marking")
+    hw, hl = width / 2.0, length / 2.0
+    bay.add(MARKING, line(hw, 0.0, length), line(-hw, 0.0, length), line(0.0, -hl, width + LINE, along_z=False),
+            line(0.0, hl, width + LINE, along_z=False, width=0.5),
+            *[line(0.0, 0.0, 1.2, along_z=False).rotated("y", 45.0).at(0.0, 0.0, hl - 1.0 - 0.9 * k)
+              for k in range(3)])
+    model.mark("Stop", (0.0, 0.0, hl - 0.5), "the front of the parked vehicle goes here")
+    return model
+
+
+def models():
+    return [road_straight(), road_corner(), road_t(), road_cross(),
+            parking_bay("parking_bay", 4.0, 18.0, "parking bay outline for a truck with its trailer, 4 x 18 m"),
+            parking_bay("parking_bay_short", 3.6, 12.0, "parking bay outline for a single vehicle, 3.6 x 12 m")]

@@ -1,0 +1,89 @@
+"""Checks on the generated models that the byte comparison cannot catch: faces that point
+inwards, wheels that float or sink, models off their ground origin, missing attachment points,
+and a .glb whose parts do not read back."""
+
+import json
+import pathlib
+import struct
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import generate  # noqa: E402
+import glb  # noqa: E402
+import vehicles  # noqa: E402
+import wheels  # noqa: E402
+from geometry import cross, sub  # noqa: E402
+
+MODELS = [model for _, module in generate.GROUPS for model in module.models()]
+
+
+def inward_faces(geometry):
+    """Triangles whose winding disagrees with their vertices' normals."""
+    count = 0
+    for a, b, c in geometry.triangles:
+        p = geometry.positions
+        face = cross(sub(p[b], p[a]), sub(p[c], p[a]))
+        normal = [geometry.normals[a][i] + geometry.normals[b][i] + geometry.normals[c][i] for i in range(3)]
+        count += sum(face[i] * normal[i] for i in range(3)) < 0
+    return count
+
+
+def read_glb(data):
+    magic, version, length = struct.unpack_from("<4sII", data)
+    json_length = struct.unpack_from("<I", data, 12)[0]
+    return magic, version, length, json.loads(data[20:20 + json_length])
+
+
+class ModelTest(unittest.TestCase):
+    def test_every_face_points_the_way_its_normals_do(self):
+        for model in MODELS:
+            for part in model.parts:
+                for material, geometry in part.groups.items():
+                    with self.subTest(model=model.name, part=part.name, material=material.name):
+                        self.assertEqual(inward_faces(geometry), 0)
+
+    def test_models_stand_on_the_ground_around_their_origin(self):
+        for model in MODELS:
+            lows, highs = model.bounds()
+            with self.subTest(model=model.name):
+                if model.name.startswith("wheel_"):
+                    self.assertAlmostEqual(lows[1] + highs[1], 0.0, places=2)  # centred on the axle
+                elif model.name not in ("tank_turret", "helicopter_rotor", "bus_door", "guide_arrow", "grenade"):
+                    self.assertGreaterEqual(lows[1], -0.005)
+                    self.assertLess(abs(lows[0] + highs[0]) / 2.0, 0.15 * (highs[0] - lows[0]))
+
+    def test_vehicle_wheels_touch_the_ground_and_name_a_wheel_model(self):
+        for model in vehicles.models():
+            markers = [(name, position, note) for name, position, note in model.markers if name.startswith("Wheel_")]
+            self.assertGreaterEqual(len(markers), 4, model.name)
+            for name, position, note in markers:
+                wheel = note.split(",")[0]
+                with self.subTest(model=model.name, marker=name):
+                    self.assertIn(wheel, wheels.SIZES)
+                    self.assertAlmostEqual(position[1], wheels.radius(wheel))
+                    self.assertEqual(name.endswith("R"), position[0] > 0)
+
+    def test_every_vehicle_has_its_coupling_point(self):
+        for model in vehicles.models():
+            names = [name for name, _, _ in model.markers]
+            self.assertIn("Kingpin" if model.name == "trailer" else "Joint_01", names, model.name)
+
+    def test_binary_reads_back_with_named_nodes_and_materials(self):
+        for model in MODELS:
+            data = glb.encode(model)
+            magic, version, length, document = read_glb(data)
+            with self.subTest(model=model.name):
+                self.assertEqual((magic, version, length), (b"glTF", 2, len(data)))
+                self.assertEqual(document["nodes"][0]["name"], model.name)
+                self.assertEqual([n["name"] for n in document["nodes"][1:]],
+                                 [p.name for p in model.parts] + [m[0] for m in model.markers])
+                for material in document["materials"]:
+                    colour = material["pbrMetallicRoughness"]["baseColorFactor"]
+                    self.assertTrue(all(0.0 <= c <= 1.0 for c in colour))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,83 @@
+"""Pieces shared by the menu scenes: buttons that click, the settings dialog,
+the exit question, the no-network notice and loading screens. Everything
+keeps the top 50 reference pixels clear for the ad banner."""
+
+from lib import Obj, binding, component, ref, ui
+
+# Below the banner strip: the first row of a screen's top edge.
+TOP_ROW = -74
+
+CLICK = binding("button_sound", "ButtonSound", "PlayOnButtonPress")
+
+
+def clicks(*bindings):
+    """A button's onClick: the click sound first, then the button's own calls."""
+    return [CLICK, *bindings]
+
+
+def button(name, text, *bindings, **placement):
+    return ui.button(name, text, clicks(*bindings), **placement)
+
+
+def icon_button(name, icon_name, *bindings, **placement):
+    return ui.icon_button(name, icon_name, clicks(*bindings), **placement)
+
+
+def button_sound():
+    """The object every button's click sound goes through (docs/frontend.md)."""
+    return Obj("ButtonSound", id="button_sound", components=[component("ButtonSound")])
+
+
+def settings_panel(main_panel):
+    """The settings dialog: sound, music, quality and difficulty, each kept in the store."""
+    rows = [("Sound", "SOUND", ["ON", "OFF"], "SoundIndex", "SoundOnoffDropDown"),
+            ("Music", "MUSIC", ["ON", "OFF"], "MusicIndex", "MusicOnOffDropDown"),
+            ("Quality", "QUALITY", ["LOW", "MEDIUM", "HIGH"], "QualityIndex", "QualityDropDown"),
+            ("Difficulty", "DIFFICULTY", ["EASY", "MEDIUM", "HARD"], "DifficultyIndex",
+             "DifficultyDropDown")]
+    children = [ui.title("Title", "SETTINGS", position=(0, -24), size=(600, 60))]
+    fields = {"mainPanel": main_panel}
+    for (name, text, options, op, field), y in zip(rows, ui.column(110, 4, 70)):
+        children.append(ui.label(f"{name}Label", text, position=(-150, y), size=(220, 48),
+                                 font="button"))
+        children.append(ui.dropdown(name, options, on_change=[
+            binding("settings_panel", "SettingPanel", op)], position=(110, y), size=(260, 48),
+            id=f"{name.lower()}_dropdown"))
+        fields[field] = ref(f"{name.lower()}_dropdown", "Dropdown")
+    children.append(button("Back", "BACK", binding("settings_panel", "SettingPanel", "BackBtn"),
+                           style="neutral", position=(0, -190)))
+    dialog = ui.panel("Dialog", size=(620, 500), children=children)
+    return ui.backdrop("SettingsPanel", id="settings_panel", active=False,
+                       children=[dialog]).comp("SettingPanel", **fields)
+
+
+def question_panel(name, id, question, yes, no, active=False):
+    """A yes / no dialog over a dimmed screen."""
+    return ui.backdrop(name, id=id, active=active, children=[
+        ui.panel("Dialog", size=(560, 280), children=[
+            ui.label("Question", question, position=(0, 60), size=(500, 60), font="heading"),
+            button("Yes", "YES", yes, style="danger", position=(-130, -60), size=(200, 60)),
+            button("No", "NO", no, style="neutral", position=(130, -60), size=(200, 60)),
+        ])])
+
+
+def no_network_panel(id, connection):
+    return ui.backdrop("NoNetworkPanel", id=id, active=False, children=[
+        ui.panel("Dialog", size=(560, 260), children=[
+            ui.label("Message", "No internet connection", position=(0, 50), size=(500, 60),
+                     font="heading"),
+            button("Close", "OK", binding(connection, "ConnectionavailabiltyModified",
+                                          "CloseNonetworkPanel"), position=(0, -60)),
+        ])])
+
+
+def loading_panel(name, id, scene_name):
+    """A loading screen: activating it loads `scene_name` with a progress bar."""
+    return ui.backdrop(name, colour_name="#05080d", id=id, active=False, children=[
+        ui.title("Title", "HAULSTRIKE", at="center", position=(0, 120), font="hero"),
+        ui.label("LoadingText", "LOADING...", position=(0, 10), size=(400, 44), font="heading",
+                 id=f"{id}_text"),
+        ui.bar("Bar", 0.0, position=(0, -50), size=(640, 24), colour_name="gold",
+               fill_id=f"{id}_fill"),
+    ]).comp("LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
+            fill=ref(f"{id}_fill", "Image"))

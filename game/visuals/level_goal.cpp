@@ -1,0 +1,44 @@
+#include "game/visuals/level_goal.h"
+
+#include <cmath>
+
+#include "game/driving/destination.h"
+#include "game/driving/parking.h"
+#include "game/passengers/ambulance.h"
+#include "game/passengers/bus_stop.h"
+
+namespace hs::game {
+
+namespace {
+
+// The first detector of type T that is live and not done, as its object.
+template <class T, class Done>
+GameObject* firstLive(const Engine& engine, Done done) {
+  for (T* detector : engine.findObjectsOfType<T>())
+    if (detector->enabled() && !done(*detector)) return &detector->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* findCurrentGoal(const Engine& engine) {
+  if (auto* bay = firstLive<ParkingManager>(engine, [](auto& d) { return d.FinisheD; })) return bay;
+  if (auto* place = firstLive<amublancePark>(engine, [](auto& d) { return d.park; })) return place;
+  if (auto* stop = firstLive<parkManager>(engine, [](auto& d) { return d.park; })) return stop;
+  if (auto* end = firstLive<levelEndPoint>(engine, [](auto& d) { return d.park; })) return end;
+  return firstLive<DestinationManager>(engine, [](auto&) { return false; });
+}
+
+float compassHeading(Vec3 direction) {
+  return std::atan2(direction.x, direction.z) / kDegToRad;
+}
+
+GameObject* GoalTracker::goal(const Engine& engine, double now) {
+  if (now >= nextLook_) {
+    goal_ = findCurrentGoal(engine);
+    nextLook_ = now + kRefreshSeconds;
+  }
+  return goal_.get();
+}
+
+}  // namespace hs::game

@@ -1,0 +1,102 @@
+#include "platform/desktop/gpu_meshes.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <numeric>
+
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/meshes.h"
+#include "platform/desktop/textures.h"
+
+namespace hs::desktop {
+
+namespace {
+
+GpuPart upload(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  GpuPart part;
+  part.indexCount = static_cast<int>(indices.size());
+  glGenVertexArrays(1, &part.vertexArray);
+  glBindVertexArray(part.vertexArray);
+  glGenBuffers(1, &part.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, part.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &part.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, part.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  setVertexLayout({{3, offsetof(MeshVertex, position)},
+                   {3, offsetof(MeshVertex, normal)},
+                   {2, offsetof(MeshVertex, uv)}},
+                  sizeof(MeshVertex));
+  glBindVertexArray(0);
+  return part;
+}
+
+void release(const GpuMesh& mesh) {
+  for (const GpuPart& part : mesh.parts) {
+    glDeleteBuffers(1, &part.vertexBuffer);
+    glDeleteBuffers(1, &part.indexBuffer);
+    glDeleteVertexArrays(1, &part.vertexArray);
+  }
+}
+
+}  // namespace
+
+GpuMeshes::~GpuMeshes() {
+  for (auto& [shape, mesh] : shapes_)
+    release(mesh);
+  for (auto& [model, mesh] : models_)
+    release(mesh);
+  if (!pictures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(pictures_.size()), pictures_.data());
+}
+
+const GpuMesh& GpuMeshes::shape(MeshShape shape) {
+  if (auto found = shapes_.find(shape); found != shapes_.end()) return found->second;
+  std::vector<MeshVertex> vertices = buildMesh(shape);
+  std::vector<std::uint32_t> indices(vertices.size());
+  std::iota(indices.begin(), indices.end(), 0u);
+  GpuMesh mesh;
+  mesh.parts.push_back(upload(vertices, indices));
+  mesh.boundsMin = Vec3{-0.5f, -0.5f, -0.5f};
+  mesh.boundsMax = Vec3{0.5f, 0.5f, 0.5f};
+  mesh.triangles = vertices.size() / 3;
+  return shapes_.emplace(shape, std::move(mesh)).first->second;
+}
+
+const GpuMesh* GpuMeshes::model(const Mesh& asset) {
+  if (auto found = models_.find(&asset); found != models_.end()) return &found->second;
+  if (broken_.contains(&asset)) return nullptr;
+  const MeshGeometry* geometry = nullptr;
+  try {
+    geometry = &asset.geometry();
+  } catch (const DataError& e) {
+    err_ << "haulstrike: cannot draw the model: " << e.what() << "\n";
+    broken_[&asset] = true;
+    return nullptr;
+  }
+  std::vector<unsigned> pictures;
+  for (const MeshPicture& picture : geometry->pictures)
+    pictures.push_back(
+        picture.rgba.empty()
+            ? 0
+            : makeTexture(picture.width, picture.height, picture.rgba.data(), TextureWrap::Repeat));
+  for (unsigned picture : pictures)
+    if (picture) pictures_.push_back(picture);
+  GpuMesh mesh;
+  for (const MeshPart& part : geometry->parts) {
+    GpuPart uploaded = upload(part.vertices, part.indices);
+    uploaded.baseColor = part.baseColor;
+    if (part.picture >= 0) uploaded.picture = pictures[static_cast<std::size_t>(part.picture)];
+    mesh.parts.push_back(uploaded);
+  }
+  mesh.boundsMin = geometry->boundsMin;
+  mesh.boundsMax = geometry->boundsMax;
+  mesh.triangles = geometry->triangleCount();
+  return &models_.emplace(&asset, std::move(mesh)).first->second;
+}
+
+}  // namespace hs::desktop

@@ -1,0 +1,27 @@
+// The sun's shadow map: a square depth texture drawn from the sun's side and
+// sampled with hardware comparison (2×2 filtered taps). Needs a current
+// OpenGL 3.3 context for its whole life.
+#pragma once
+
+namespace hs::desktop {
+
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+  ~ShadowMap();
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+
+  int size() const { return size_; }
+  // Binds the map as the target and clears it; restore the window's target after.
+  void beginDrawing();
+  // The depth texture, for sampling with a sampler2DShadow.
+  unsigned texture() const { return texture_; }
+
+ private:
+  int size_;
+  unsigned framebuffer_ = 0;
+  unsigned texture_ = 0;
+};
+
+}  // namespace hs::desktop

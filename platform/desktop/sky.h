@@ -1,0 +1,33 @@
+// The sky: a gradient from the horizon's haze up to a deep blue zenith, with
+// the sun's disc and glow. Distant surfaces fade into the horizon's colour, so
+// the lit shader shares these colours. Needs a current OpenGL 3.3 context.
+#pragma once
+
+#include "platform/desktop/gl_program.h"
+#include "platform/engine/math.h"
+
+namespace hs::desktop {
+
+// Where the sunlight comes from (towards the sun), in world space.
+inline const Vec3 kTowardsSun = Vec3{0.5f, 0.64f, -0.58f}.normalized();
+
+// GLSL constants both shaders use: horizonColour and zenithColour (sRGB).
+extern const char* const kSkyColoursGlsl;
+
+class Sky {
+ public:
+  Sky();
+  ~Sky();
+  Sky(const Sky&) = delete;
+  Sky& operator=(const Sky&) = delete;
+  // Fills the pixels nothing was drawn on yet (depth still cleared), for a
+  // camera turned by `rotation`.
+  void draw(Quat rotation, float fieldOfView, float aspect);
+
+ private:
+  GlProgram program_;
+  unsigned vertexArray_ = 0;
+  int right_ = -1, up_ = -1, forward_ = -1, towardsSun_ = -1;
+};
+
+}  // namespace hs::desktop
