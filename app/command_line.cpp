@@ -44,7 +44,7 @@ CLI::Validator frameCountValidator() {
           return "expected a whole number of frames, 0 or more, got \"" + text + "\"";
         return {};
       },
-      "FRAMES", "frame count");
+      "", "frame count");
 }
 
 constexpr float kShortestFrame = 0.0001f, kLongestFrame = 1.0f;
@@ -61,7 +61,7 @@ CLI::Validator frameTimeValidator() {
           return "expected seconds from 0.0001 to 1, got \"" + text + "\"";
         return {};
       },
-      "S", "frame time");
+      "", "frame time");
 }
 
 // --record, --record-scenario, --replay, --state-hash [N], --automation (docs/automation.md).

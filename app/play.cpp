@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "app/autoplay/campaign.h"
 #include "app/record/session_play.h"
@@ -77,6 +77,19 @@ int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostrea
 }
 #endif
 
+// The bot plays from a fresh store unless it is given one, so the player's own
+// progress is never touched. A store thrown away at exit needs no disk: it
+// lives in memory (/dev/shm) where the system has that, else in the
+// temporary directory.
+std::unique_ptr<TempDir> throwawayStore() {
+  static constexpr const char* kPrefix = "haulstrike-autoplay-";
+  try {
+    return std::make_unique<TempDir>(kPrefix, "/dev/shm");
+  } catch (const std::runtime_error&) {
+    return std::make_unique<TempDir>(kPrefix);
+  }
+}
+
 int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
   if (options.headless && options.autoplay)
     return playCampaign(engine, options, out, [&] { return engine.frame(), true; });
@@ -109,10 +122,8 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   if (options.driven()) return runSessionPlay(options, out, err);
   registerAllTypes();
   try {
-    // The bot plays from a fresh store unless it is given one: the player's
-    // own progress is never touched by it.
-    std::optional<TempDir> autoplayStore;
-    if (options.autoplay && options.dataDir.empty()) autoplayStore.emplace("haulstrike-autoplay-");
+    std::unique_ptr<TempDir> autoplayStore;
+    if (options.autoplay && options.dataDir.empty()) autoplayStore = throwawayStore();
     Engine engine(EngineConfig{.assetsDir = options.assetsDir,
                                .dataDir = autoplayStore ? autoplayStore->path() : options.dataDir,
                                .headless = options.headless,

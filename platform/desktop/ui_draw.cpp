@@ -162,7 +162,15 @@ class UiWalk {
   void drawGraphics(const GameObject& object, const PixelRect& at) {
     const Outline* outline = enabledComponent<Outline>(object);
     if (const Image* image = enabledComponent<Image>(object)) drawImage(*image, outline, at);
-    if (const Text* text = enabledComponent<Text>(object)) drawText(*text, outline, at);
+    if (const Text* text = enabledComponent<Text>(object))
+      drawText(*text, outline, padded(object, at));
+  }
+
+  // A text on its own panel keeps clear of the panel's edges.
+  PixelRect padded(const GameObject& object, PixelRect at) const {
+    if (!enabledComponent<Image>(object)) return at;
+    float inset = std::min(pixelsOf(theme::kTextPadding), at.width * 0.25f);
+    return {at.x + inset, at.y, at.width - 2 * inset, at.height};
   }
 
   void drawShadow(const PixelRect& at, float rounding) {
