@@ -178,27 +178,20 @@ std::string litFragmentSource(Surface surface, bool picture) {
       static_cast<int>(surface), picture ? 1 : 0, skyColoursGlsl(), kLitFragmentShader);
 }
 
-// The cofactor matrix of the model's upper 3×3, sign-corrected: turns normals
-// like the inverse transpose, and stays usable when one axis is scaled to zero
-// (a plane's height).
-std::array<float, 9> normalMatrixOf(const Mat4& model) {
-  Vec3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)};
-  Vec3 y{model.at(0, 1), model.at(1, 1), model.at(2, 1)};
-  Vec3 z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
-  Vec3 columns[3] = {cross(y, z), cross(z, x), cross(x, y)};
-  float sign = dot(x, columns[0]) < 0 ? -1.0f : 1.0f;
-  std::array<float, 9> out;
-  for (int c = 0; c < 3; ++c) {
-    Vec3 v = columns[c] * sign;
-    out[static_cast<std::size_t>(c * 3)] = v.x;
-    out[static_cast<std::size_t>(c * 3 + 1)] = v.y;
-    out[static_cast<std::size_t>(c * 3 + 2)] = v.z;
-  }
-  return out;
-}
-
 Vec3 column(const Mat4& m, int c) {
   return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
+// The model's normal matrix (see normalColumns), column-major for GLSL.
+std::array<float, 9> normalMatrixOf(const Mat4& model) {
+  std::array<float, 9> out;
+  auto columns = normalColumns(column(model, 0), column(model, 1), column(model, 2));
+  for (std::size_t c = 0; c < 3; ++c) {
+    out[c * 3] = columns[c].x;
+    out[c * 3 + 1] = columns[c].y;
+    out[c * 3 + 2] = columns[c].z;
+  }
+  return out;
 }
 
 }  // namespace
