@@ -33,6 +33,17 @@ crash-test: build-release
 	@build/release/hs_power_cut $(CUTS)
 	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
 
+# The libFuzzer targets (clang), FUZZ_SECONDS each, seeded from the shipped data and scripts.
+FUZZ_SECONDS ?= 30
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_data_loader fuzz_scenario_parser
+	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+# The campaign played again and again for SOAK_FRAMES frames; fails when memory grows.
+SOAK_FRAMES ?= 1000000
+soak: build-release
+	@build/release/hs_soak $(SOAK_FRAMES)
 screenshots: build-debug
 	@bash scripts/screenshots.sh build/debug/haulstrike
 
