@@ -4,6 +4,7 @@ and the route the autoplay drives."""
 
 from lib import Obj, colour, data_asset, prefab_instance, scene
 from levels import LEVELS, level_assets, level_object
+import hud
 from main_ui import canvas
 from props import png, sound
 from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, SPECS, livery_file
@@ -125,7 +126,7 @@ def almanac():
 def build():
     levels = Obj("Levels", children=[level_object(i, level) for i, level in enumerate(LEVELS)])
     objects = [*level_machinery(), Obj("Environment", id="environment", children=[ground()]),
-               spawns(), levels, slots(), canvas()]
+               spawns(), levels, slots(), hud.install(canvas())]
     files = {"scenes/Main.json": scene("Main", objects), "data/levelAlmanac.json": almanac()}
     files.update(level_assets())
     files["pictures/door_open.png"] = door_picture(True)
