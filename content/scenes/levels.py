@@ -265,7 +265,7 @@ def intro_path(level):
     spawn = (level.spawn[0], level.spawn[2])
     middle = ((goal[0] + spawn[0]) / 2, (goal[1] + spawn[1]) / 2)
     poses = []
-    for (x, z), height, back in ((goal, 30, 25), (middle, 45, 30), (spawn, 12, 18)):
+    for (x, z), height, back in ((goal, 18, 30), (middle, 28, 40), (spawn, 8, 16)):
         position = (x, height, z - back)
         poses.append((position, look_rotation(position, (x, 0, z))))
     return poses
@@ -564,8 +564,13 @@ def passenger_controller():
 
 
 def skip_button_controller():
-    shrink = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (0, 0, 0))])]
-    grow = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (1, 1, 1))])]
+    """Grows the skip button in and out; its label is switched with it."""
+
+    def label(shown):
+        return track("Label", "active", [{"time": 0, "active": shown}])
+
+    shrink = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (0, 0, 0))]), label(False)]
+    grow = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (1, 1, 1))]), label(True)]
     return controller("hidden", [state("hidden", 0.2, shrink), state("shown", 0.2, grow)],
                       parameters=["show"],
                       transitions=[transition("hidden", "shown", "show", True),
