@@ -26,7 +26,10 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  auto [darker, lighter] = std::minmax(relativeLuminance(a), relativeLuminance(b));
+  // std::minmax of two temporaries would hand back references to them.
+  const float first = relativeLuminance(a);
+  const float second = relativeLuminance(b);
+  auto [darker, lighter] = std::minmax(first, second);
   return (lighter + 0.05f) / (darker + 0.05f);
 }
 
