@@ -48,7 +48,8 @@ bool isPartOf(const GameObject& part, const GameObject& whole) {
 
 }  // namespace
 
-Soldier::Soldier(Engine& engine, GameObject& soldier) : engine_(engine), soldier_(soldier) {
+Soldier::Soldier(Engine& engine, Screen& screen, GameObject& soldier)
+    : engine_(engine), screen_(screen), soldier_(soldier) {
   engine.forEachObject([&](GameObject& object) {
     for (auto* enemy : object.getComponents<game::MissionEnemy>())
       enemies_.push_back(enemy);
@@ -56,7 +57,9 @@ Soldier::Soldier(Engine& engine, GameObject& soldier) : engine_(engine), soldier
       tasks_.push_back(task);
     for (auto* helicopter : object.getComponents<game::Helicopter>())
       helicopters_.push_back(helicopter);
+    if (auto* thrower = object.getComponent<game::GrenadeThrower>()) thrower_ = thrower;
   });
+  weapon_ = soldier.getComponentInChildren<game::PlayerWeapon>();
 }
 
 // The nearest enemy, the one in sight first; with none left the nearest open
@@ -133,7 +136,7 @@ void Soldier::engage(GameObject& target, float dt, bool canClick) {
 void Soldier::countHits() {
   if (!shotPending_) return;
   shotPending_ = false;
-  const auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
+  const auto* weapon = weapon_.get();
   bool hit = weapon && weapon->hitMarker && weapon->hitMarker->activeInHierarchy();
   misses_ = hit ? 0 : misses_ + 1;
 }
@@ -160,7 +163,7 @@ void Soldier::walkTo(Vec3 goal, float stopDistance, float dt) {
 }
 
 const Transform& Soldier::view() const {
-  auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
+  const auto* weapon = weapon_.get();
   return weapon && weapon->aim ? weapon->aim->transform() : soldier_->transform();
 }
 
@@ -180,7 +183,7 @@ bool Soldier::inSight(const GameObject& target) const {
 }
 
 bool Soldier::aimAt(const GameObject& target) {
-  auto* weapon = soldier_->getComponentInChildren<game::PlayerWeapon>();
+  const auto* weapon = weapon_.get();
   if (!weapon) return false;
   const Transform& eye = view();
   Vec3 wanted = centreOf(target) - eye.position();
@@ -196,7 +199,7 @@ bool Soldier::aimAt(const GameObject& target) {
 // A tank, or enemies standing together, within throwing distance.
 bool Soldier::worthAGrenade(const GameObject& target) const {
   const auto* store = game::StoreController::Instance.get();
-  const auto* thrower = engine_.findObjectOfType<game::GrenadeThrower>();
+  const auto* thrower = thrower_.get();
   if (!store || store->TotalGernades <= 0 || !thrower) return false;
   Vec3 at = target.transform().position();
   if (distance(soldier_->transform().position(), at) > thrower->throwDistance) return false;
@@ -221,7 +224,7 @@ void Soldier::healWhenHurt() {
 bool Soldier::tap(std::string_view typeAndOperation) {
   double now = engine_.time().unscaledTime();
   if (now - lastTap_ < kTapInterval) return false;
-  Button* button = findButton(engine_, typeAndOperation);
+  Button* button = screen_.find(typeAndOperation);
   if (!button || !button->press()) return false;
   lastTap_ = now;
   return true;

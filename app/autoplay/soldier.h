@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/screen.h"
+#include "game/commando/grenade_thrower.h"
 #include "game/commando/helicopter.h"
 #include "game/commando/mission_enemy.h"
 #include "game/commando/mission_task.h"
+#include "game/commando/player_weapon.h"
 #include "platform/engine.h"
 
 namespace hs::app::autoplay {
@@ -20,7 +23,7 @@ namespace hs::app::autoplay {
 class Soldier {
  public:
   // The mission's enemies, tasks and helicopter are noted once, shown or not.
-  Soldier(Engine& engine, GameObject& soldier);
+  Soldier(Engine& engine, Screen& screen, GameObject& soldier);
 
   // Sets the axes and buttons for the coming frame.
   void step();
@@ -53,10 +56,13 @@ class Soldier {
   Vec3 centreOf(const GameObject& target) const;
 
   Engine& engine_;
+  Screen& screen_;
   Ref<GameObject> soldier_;
   std::vector<Ref<game::MissionEnemy>> enemies_;
   std::vector<Ref<game::MissionTask>> tasks_;
   std::vector<Ref<game::Helicopter>> helicopters_;
+  Ref<game::PlayerWeapon> weapon_;
+  Ref<game::GrenadeThrower> thrower_;
   std::string doing_ = "starting";
   bool triggerHeld_ = false;
   bool shotPending_ = false;

@@ -6,8 +6,9 @@ Every model the game loads is written by `content/models/generate.py` (Python 3,
 only) into `assets/models/NAME.glb`; this page is written by the same run. Do not edit either by
 hand: change the generator and run it again. The CTest test `content/models` fails when the
 committed files differ from what the generator writes, `content/models-shapes` checks the
-geometry (faces point outwards, wheels touch the ground, coupling points exist) and
-`content/models-validator` runs the Khronos glTF validator over every file when node and the npm
+geometry (faces point outwards, wheels touch the ground, coupling points exist), the unit test
+`ShippedModelsTest` reads every file with the engine's loader (at most 12 000 triangles a model)
+and `content/models-validator` runs the Khronos glTF validator over every file when node and the npm
 package `gltf-validator` are there (`npm install --prefix build/tools gltf-validator`; elsewhere
 set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in a scene with a
 `MeshRenderer` whose `mesh` is `models/NAME.glb` and take a windowed `screenshot`.

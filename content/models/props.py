@@ -1,7 +1,8 @@
-"""Street and level props: fence, jersey barrier, trees, street lamp, checkpoint arch, goal ring
-and the bus-stop shelter."""
+"""Street and level props: fence, jersey barrier, trees, street lamp, checkpoint arch, goal ring,
+the bus-stop shelter, traffic cone, guide arrow and cargo crate; the commando pick-ups: health box,
+grenade and the mission's case."""
 
-from geometry import box, cone, cylinder, extrude, rounded_box, sphere, torus
+from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
 from model import Material, Model
 import palette
 
@@ -13,6 +14,9 @@ REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
 STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
 MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")
 SIGN_BLUE = Material("SignBlue", "1f5fae", roughness=0.5)
+ORANGE = Material("ConeOrange", "f26a1b", roughness=0.6)
+PLANK = Material("Plank", "6e4a2a", roughness=0.85)
+GRENADE_GREEN = Material("GrenadeGreen", "4a5a34", roughness=0.6, metallic=0.2)
 JERSEY_PROFILE = [(-0.305, 0.0), (0.305, 0.0), (0.305, 0.075), (0.23, 0.33), (0.075, 0.81), (-0.075, 0.81),
                   (-0.23, 0.33), (-0.305, 0.075)]  # (z, y) cross-section of the standard barrier
 
@@ -115,6 +119,64 @@ def bus_shelter():
     return model
 
 
+def traffic_cone():
+    model = Model("traffic_cone", "traffic cone, 0.75 m, orange with white bands")
+    cone_part = model.part("Cone")
+    cone_part.add(ORANGE, box((0.4, 0.04, 0.4), (0.0, 0.02, 0.0)),
+                  lathe([(0.16, 0.04), (0.13, 0.25), (0.0, 0.75)], 16))
+    cone_part.add(palette.WHITE_PAINT, *[cylinder(r, 0.08, 16, "y").at(0.0, y, 0.0)
+                                         for r, y in ((0.122, 0.32), (0.09, 0.48))])
+    return model
+
+
+def guide_arrow():
+    """A flat arrow pointing +z, 1.6 m long, origin at its centre, lit so it reads from far away."""
+    model = Model("guide_arrow", "guide arrow pointing +z, 1.6 m long, glowing yellow")
+    arrow = model.part("Arrow")
+    head = extrude([(0.0, -0.45), (0.0, 0.45), (0.6, 0.0)], 0.2).rotated("z", 90.0)
+    arrow.add(MARKER, box((0.36, 0.2, 1.0), (0.0, 0.0, -0.3)), head.at(0.0, 0.0, 0.2))
+    return model
+
+
+def crate():
+    """A 1.2 m wooden cargo crate, planked, with dark corner braces."""
+    model = Model("crate", "wooden cargo crate, 1.2 m cube")
+    box_part = model.part("Crate")
+    box_part.add(palette.WOOD, rounded_box((1.2, 1.2, 1.2), 0.02, (0.0, 0.6, 0.0)))
+    box_part.add(PLANK, *[box((1.22, 0.12, 1.22), (0.0, y, 0.0)) for y in (0.08, 0.6, 1.12)],
+                 *[box((0.12, 1.2, 1.22), (x, 0.6, 0.0)) for x in (-0.54, 0.54)])
+    return model
+
+
+def health_box():
+    model = Model("health_box", "health box pick-up, white with a red cross, 0.5 m")
+    kit = model.part("HealthBox")
+    kit.add(palette.WHITE_PAINT, rounded_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
+    kit.add(STRIPE_RED, box((0.3, 0.09, 0.38), (0.0, 0.17, 0.0)), box((0.09, 0.3, 0.38), (0.0, 0.17, 0.0)),
+            box((0.52, 0.08, 0.24), (0.0, 0.17, 0.0)), box((0.52, 0.24, 0.08), (0.0, 0.17, 0.0)))
+    kit.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.34, 0.0)))
+    return model
+
+
+def grenade():
+    model = Model("grenade", "hand grenade, 0.1 m, origin at its centre")
+    body = model.part("Grenade")
+    body.add(GRENADE_GREEN, sphere(0.045, 12, 8).scaled(1.0, 1.25, 1.0))
+    body.add(palette.GUN_METAL, cylinder(0.016, 0.03, 8, "y").at(0.0, 0.06, 0.0),
+             box((0.012, 0.07, 0.02), (0.02, 0.035, 0.0)).rotated("z", -15.0))
+    return model
+
+
+def mission_case():
+    """The item a mission asks the player to find: a metal case with a lit tag."""
+    model = Model("mission_case", "mission item: aluminium case, 0.5 m, with a glowing tag")
+    case = model.part("Case")
+    case.add(palette.STEEL, rounded_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
+    case.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.38, 0.0)), box((0.52, 0.03, 0.16), (0.0, 0.2, 0.0)))
+    case.add(MARKER, box((0.08, 0.08, 0.02), (0.12, 0.28, 0.075)))
+    return model
+
+
 def models():
     return [fence(), jersey_barrier(), tree_round(), tree_pine(), street_lamp(), checkpoint_arch(), goal_ring(),
-            bus_shelter()]
+            bus_shelter(), traffic_cone(), guide_arrow(), crate(), health_box(), grenade(), mission_case()]

@@ -51,7 +51,7 @@ class ModelTest(unittest.TestCase):
             with self.subTest(model=model.name):
                 if model.name.startswith("wheel_"):
                     self.assertAlmostEqual(lows[1] + highs[1], 0.0, places=2)  # centred on the axle
-                elif model.name not in ("tank_turret", "helicopter_rotor", "bus_door"):
+                elif model.name not in ("tank_turret", "helicopter_rotor", "bus_door", "guide_arrow", "grenade"):
                     self.assertGreaterEqual(lows[1], -0.005)
                     self.assertLess(abs(lows[0] + highs[0]) / 2.0, 0.15 * (highs[0] - lows[0]))
 

@@ -35,17 +35,17 @@ def truck():
     """Heavy tractor unit: long bonnet, sleeper cab with roof fairing, twin exhaust stacks, fifth wheel."""
     model, body, cab, glass, lights = vehicle("truck", "heavy tractor truck, red, bonnet cab with sleeper fairing")
     red = paint("c8281e")
-    body.add(red, extrude([(-0.75, 0.95), (1.1, 0.95), (1.1, 1.95), (0.85, 2.95), (0.7, 3.05), (-0.75, 3.05)],
+    body.add(red, extrude([(-0.45, 0.95), (1.1, 0.95), (1.1, 1.95), (0.85, 2.95), (0.7, 3.05), (-0.45, 3.05)],
                           2.4, bevel=0.06))
-    body.add(red, extrude([(-0.75, 3.0), (0.55, 3.0), (-0.1, 3.55), (-0.75, 3.6)], 2.3, bevel=0.05))
+    body.add(red, extrude([(-0.45, 3.0), (0.55, 3.0), (0.0, 3.55), (-0.45, 3.6)], 2.3, bevel=0.05))
     body.add(red, extrude([(1.05, 1.0), (3.05, 1.0), (3.1, 1.65), (2.85, 1.8), (1.05, 1.95)], 1.9, bevel=0.08))
     fender = extrude(side_profile(1.25, 3.1, 0.85, [(3.1, 1.15), (2.75, 1.3), (1.6, 1.32), (1.25, 1.15)],
                                   [(2.15, 0.52, 0.62)]), 0.36, bevel=0.03)
     body.add(red, fender.at(1.0, 0.0, 0.0), fender.at(-1.0, 0.0, 0.0))
     cab.add(palette.CHASSIS, box((1.0, 0.28, 6.2), (0.0, 0.78, -0.15)),
-            cylinder(0.55, 0.1, 24, "y").at(0.0, 1.12, -1.9))
+            cylinder(0.55, 0.1, 24, "y").at(0.0, 1.12, FIFTH_WHEEL))
     cab.add(palette.CHROME, box((1.3, 0.55, 0.05), (0.0, 1.35, 3.11)), bumper(2.5, 0.72, 3.18, 0.3),
-            *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.88) for x in (1.05, -1.05)],
+            *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.58) for x in (1.05, -1.05)],
             *[cylinder(0.3, 1.1, 16, "z", bevel=0.03).at(x, 0.78, 0.2) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((0.72, 0.06, 2.7), (x, 1.15, -2.0)) for x in (0.94, -0.94)],
             box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)))
@@ -57,12 +57,18 @@ def truck():
                                     for x in (-2, -1, 0, 1, 2)])
     axles = [("F", 2.15, 2.05, "wheel_truck"), ("M", -1.35, 1.88, "wheel_truck_dual"),
              ("R", -2.65, 1.88, "wheel_truck_dual")]
-    return attachments(model, axles, (0.0, 1.2, -1.9), "fifth-wheel coupling point, where the trailer's kingpin sits",
-                       6.4, 3.6)
+    return attachments(model, axles, (0.0, 1.2, FIFTH_WHEEL),
+                       "fifth-wheel coupling point, where the trailer's kingpin sits", 6.4, 3.6)
+
+
+# The fifth wheel sits far enough behind the cab that the trailer's front corners, which swing
+# sqrt(KINGPIN_SETBACK^2 + 1.25^2) = 1.6 m about the kingpin, clear the cab at any angle.
+FIFTH_WHEEL = -2.1
+KINGPIN_SETBACK = 1.0  # from the trailer's front wall
 
 
 def pickup():
-    """Light tow truck: crew-less pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
+    """Light tow truck: two-door pickup cab, short bed with a tow boom, wheel-lift and a roof beacon bar."""
     model, body, cab, glass, lights = vehicle("pickup", "light tow truck, orange, pickup cab with tow boom")
     orange = paint("e8891c")
     body.add(orange, extrude(side_profile(-2.65, 2.65, 0.42, [(2.65, 0.85), (2.5, 1.05), (1.0, 1.12), (-2.65, 1.12)],
@@ -202,20 +208,23 @@ def trailer():
     model = Model("trailer", "box semi-trailer, light grey with an orange band")
     grey = paint("dfe3e6")
     body, chassis, lights = (model.part(n) for n in ("Body", "Chassis", "Lights"))
-    body.add(grey, rounded_box((2.5, 2.7, 9.0), 0.06, (0.0, 2.7, 0.0)))
+    length = 9.0
+    body.add(grey, rounded_box((2.5, 2.7, length), 0.06, (0.0, 2.7, 0.0)))
     body.add(palette.INDICATOR, box((2.52, 0.3, 8.6), (0.0, 1.75, 0.0)))
-    chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, 3.7)),
-                cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, 3.7),
+    kingpin = length / 2.0 - KINGPIN_SETBACK
+    chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, kingpin)),
+                cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin),
                 *[box((0.72, 0.06, 2.4), (x, 1.2, -3.45)) for x in (0.94, -0.94)],
                 box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
-    chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, 2.6)) for x in (0.9, -0.9)],
-                *[box((0.3, 0.05, 0.3), (x, 0.2, 2.6)) for x in (0.9, -0.9)],
+    legs = kingpin - 1.6  # behind the towing truck's rear wheels
+    chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)],
+                *[box((0.3, 0.05, 0.3), (x, 0.2, legs)) for x in (0.9, -0.9)],
                 box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)))
     lights.add(palette.TAILLIGHT, *lamps(1.25, 0.55, -4.52, (0.3, 0.1, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.06, 0.06, 0.1), 0.02, (x, 1.45, z)) for x in (1.26, -1.26)
                                     for z in (-3.0, 0.0, 3.0)])
     wheel_markers(model, [("M", -2.9, 1.88, "wheel_truck_dual"), ("R", -4.0, 1.88, "wheel_truck_dual")])
-    model.mark("Kingpin", (0.0, 1.2, 3.7), "kingpin; put it on the towing vehicle's Joint_01")
+    model.mark("Kingpin", (0.0, 1.2, kingpin), "kingpin; put it on the towing vehicle's Joint_01")
     return model
 
 
