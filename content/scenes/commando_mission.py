@@ -5,7 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
+from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
 RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
@@ -334,6 +334,7 @@ def objects():
         Obj("Main Camera", position=[0, 12, -20], rotation=[30, 0, 0],
             components=[component("Camera")]),
         button_sound(),
+        *music("audio/commando_music.wav"),
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
             component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
