@@ -26,11 +26,9 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  // std::minmax of two temporaries would hand back references to them.
-  const float first = relativeLuminance(a);
-  const float second = relativeLuminance(b);
-  auto [darker, lighter] = std::minmax(first, second);
-  return (lighter + 0.05f) / (darker + 0.05f);
+  // std::minmax of temporaries would return references to them: keep values.
+  const float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace hs
