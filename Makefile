@@ -23,6 +23,9 @@ asan: build-asan
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
 
+screenshots: build-debug
+	@bash scripts/screenshots.sh build/debug/haulstrike
+
 # Simulated power cuts and SIGKILLs under the saved-settings store (docs/reliability.md).
 CUTS ?= 10000
 KILLS ?= 1000
@@ -30,6 +33,17 @@ crash-test: build-release
 	@build/release/hs_power_cut $(CUTS)
 	@build/release/hs_kill_test build/release/haulstrike $(KILLS)
 
+# The libFuzzer targets (clang), FUZZ_SECONDS each, seeded from the shipped data and scripts.
+FUZZ_SECONDS ?= 30
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_data_loader fuzz_scenario_parser
+	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+# The campaign played again and again for SOAK_FRAMES frames; fails when memory grows.
+SOAK_FRAMES ?= 1000000
+soak: build-release
+	@build/release/hs_soak $(SOAK_FRAMES)
 screenshots: build-debug
 	@bash scripts/screenshots.sh build/debug/haulstrike
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/autoplay/campaign.h"
+#include "app/record/session_play.h"
 #include "app/registration.h"
 #include "app/temp_dir.h"
 #include "platform/ads/simulation.h"
@@ -18,24 +19,6 @@
 namespace hs::app {
 
 namespace {
-
-constexpr long long kDefaultHeadlessFrames = 60 * 60;
-// A level or mission the bot has not ended in this much game time is given up.
-constexpr double kAutoplayGoalSeconds = 900;
-
-// Build index 0, or the scene --scene names; nullptr when no scene has that name.
-const SceneInfo* firstScene(Engine& engine, const PlayOptions& options) {
-  engine.scenes().loadBuildList();
-  if (options.scene.empty()) return &engine.scenes().buildList().front();  // never empty
-  return engine.scenes().findInBuildList(options.scene);
-}
-
-std::string sceneNames(const std::vector<SceneInfo>& scenes) {
-  std::string names;
-  for (const SceneInfo& info : scenes)
-    names += (names.empty() ? "" : ", ") + info.name;
-  return names;
-}
 
 int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   long long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
@@ -122,7 +105,21 @@ int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, s
 
 }  // namespace
 
+const SceneInfo* firstScene(Engine& engine, const std::string& name) {
+  engine.scenes().loadBuildList();
+  if (name.empty()) return &engine.scenes().buildList().front();  // never empty
+  return engine.scenes().findInBuildList(name);
+}
+
+std::string sceneNames(const std::vector<SceneInfo>& scenes) {
+  std::string names;
+  for (const SceneInfo& info : scenes)
+    names += (names.empty() ? "" : ", ") + info.name;
+  return names;
+}
+
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.driven()) return runSessionPlay(options, out, err);
   registerAllTypes();
   try {
     std::unique_ptr<TempDir> autoplayStore;
@@ -134,7 +131,7 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                                .seed = options.seed});
     engine.log().setEcho(options.log ? LogLevel::Info : LogLevel::Warning);
     if (engine.store().notice()) err << "haulstrike: " << *engine.store().notice() << "\n";
-    const SceneInfo* first = firstScene(engine, options);
+    const SceneInfo* first = firstScene(engine, options.scene);
     if (!first) {
       err << "haulstrike: --scene: no scene \"" << options.scene
           << "\" in the build list; the scenes are: " << sceneNames(engine.scenes().buildList())

@@ -319,7 +319,7 @@ Expectation staticExpectation(Line& line) {
 Expectation existsExpectation(Line& line) {
   std::string path = line.path("the object path");
   return Expectation{path + " to exist", path + " not to exist", [path](Session& s) {
-                       bool found = s.engine().findByPath(path) != nullptr;
+                       bool found = s.find(path) != nullptr;
                        return Observation{found, found ? "it exists" : "no such object"};
                      }};
 }
@@ -501,10 +501,7 @@ Expectation qualityExpectation(Line& line) {
 }
 
 Value intList(const std::vector<int>& items) {
-  Value::List list;
-  for (int item : items)
-    list.emplace_back(item);
-  return list;
+  return Value::List(items.begin(), items.end());
 }
 
 // `expect ad event 4`: the last ad event the mediation was asked for;
@@ -886,6 +883,15 @@ Action setSlider(Line& line) {
   };
 }
 
+Action setScrollbar(Line& line) {
+  std::string path = line.path("the scroll bar path");
+  double value = line.number("the scroll bar value");
+  line.end();
+  return [path, value](Session& session) {
+    setScrollbarValue(session.object(path), static_cast<float>(value));
+  };
+}
+
 bool boolArgument(Line& line, const char* what) {
   Value v = line.value(what);
   if (!v.isBool()) throw SyntaxError(std::string(what) + " is true or false, got " + v.toText());
@@ -917,11 +923,11 @@ using CommandParser = Action (*)(Line&);
 
 const std::map<std::string, CommandParser, std::less<>>& setParsers() {
   static const std::map<std::string, CommandParser, std::less<>> parsers = {
-      {"store", setStored},      {"field", setField},    {"static", setStatic},
-      {"frame", setFrameTime},   {"time", setTimeScale}, {"internet", setInternet},
-      {"key", setKey},           {"mouse", setMouse},    {"axis", setAxis},
-      {"dropdown", setDropdown}, {"slider", setSlider},  {"toggle", setToggle},
-      {"enabled", setEnabled},   {"active", setActive},
+      {"store", setStored},      {"field", setField},     {"static", setStatic},
+      {"frame", setFrameTime},   {"time", setTimeScale},  {"internet", setInternet},
+      {"key", setKey},           {"mouse", setMouse},     {"axis", setAxis},
+      {"dropdown", setDropdown}, {"slider", setSlider},   {"scrollbar", setScrollbar},
+      {"toggle", setToggle},     {"enabled", setEnabled}, {"active", setActive},
   };
   return parsers;
 }
@@ -1021,9 +1027,20 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
   return parsers;
 }
 
-// `use store FILE` and `use assets DIR`: set-up before the engine starts.
+void useSeed(Line& line, Script& script) {
+  auto seed = static_cast<std::uint64_t>(
+      line.integer("the seed", 0, std::numeric_limits<std::int64_t>::max()));
+  line.end();
+  if (!script.steps.empty())
+    throw SyntaxError("use comes before the first command: the engine starts with the first");
+  if (script.seed) throw SyntaxError("use seed is given twice");
+  script.seed = seed;
+}
+
+// `use store FILE`, `use assets DIR` and `use seed N`: set-up before the engine starts.
 void useDirective(Line& line, Script& script, const std::filesystem::path& directory) {
-  bool store = line.choice({"store", "assets"}) == 0;
+  if (line.accept("seed")) return useSeed(line, script);
+  bool store = line.choice({"store", "assets", "seed"}) == 0;
   std::filesystem::path path =
       directory / line.name(store ? "the store file" : "the assets directory");
   line.end();

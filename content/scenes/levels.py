@@ -5,7 +5,7 @@ import math
 
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
-                   trigger, with_clip)
+                   trigger, sound)
 
 ROAD = "#3a3d42"
 LINE = "#e8e8e8"
@@ -396,7 +396,7 @@ def traffic(p, number, loop):
     car = Obj(f"TrafficCar{number}", id=car_id, tag="Traffic", position=(x, 0, z), components=[
         {"type": "BoxCollider", "size": [2, 1.5, 4.5], "center": [0, 0.75, 0]},
         {"type": "PathFollower", "path": {"ref": path_id, "component": "WaypointPath"}, "speed": 8},
-        with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "horn")])
+        sound("horn")])
     car.add(box("Body", (0, 0.75, 0), (2, 1.1, 4.5), ("#1e88e5", "#e53935")[number % 2]))
     car.add(box("Roof", (0, 1.55, -0.3), (1.8, 0.6, 2.4), "#cfd8dc"))
     car.add(trigger("StopVolume", (0, 1, 5), (3, 2, 5), id=f"{p}stop{number}").comp(
@@ -481,6 +481,7 @@ def ambulance_goal(level, index):
 def pickup_sequence(p, k):
     """Ends the pick-up's action camera: the vehicle's own camera and controls come back."""
     return Obj(f"PickupSequence{k}", id=f"{p}sequence{k}", components=[
+        sound("pickup", playOnAwake=True),
         {"type": "Animator", "controller": "animators/pickup_sequence.json"},
         {"type": "offAction", "vehicleCamera": "camera"}])
 
@@ -537,13 +538,14 @@ def bus_goal(level, index):
         person.components = [
             {"type": "BoxCollider", "size": [0.5, 1.8, 0.5], "center": [0, 0.9, 0],
              "isTrigger": True},
+            # Before the animator: the "sit" state's event plays the boarding sound.
+            sound("boarding"),
             {"type": "Animator", "controller": "animators/passenger.json"},
             {"type": "manController", "myState": "idle", "moveSpeed": 1.6,
              "myAnim": {"ref": f"{p}man{rider}", "component": "Animator"},
              "mySeatIndex": rider % SEAT_COUNT,
              "myPickPoint": {"ref": f"{p}busstop{pick}", "component": "parkManager"},
-             "myDropPoint": {"ref": f"{p}busstop{drop}", "component": "parkManager"}},
-            with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "boarding")]
+             "myDropPoint": {"ref": f"{p}busstop{drop}", "component": "parkManager"}}]
         pieces.append(person)
     return pieces
 
@@ -555,7 +557,7 @@ def passenger_controller():
         state("idle", 1, loop=True),
         state("walk", 0.5, bob, loop=True),
         state("sit", 1, [track("Legs", "scale", [key(0, (1, 0.5, 1)), key(1, (1, 0.5, 1))])],
-              loop=True),
+              [event(0, "play")]),
     ])
 
 

@@ -1,7 +1,6 @@
 """Shared building blocks of the driving scenes: primitive meshes and solid props."""
 
 import math
-import pathlib
 import struct
 import zlib
 
@@ -84,14 +83,9 @@ def transition(source, target, parameter, value=True):
     return {"from": source, "to": target, "parameter": parameter, "value": value}
 
 
-AUDIO = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "audio"
-
-
-def with_clip(component, field, name):
-    """Sets a clip field to audio/NAME.wav once the sound generator has written that file."""
-    if (AUDIO / f"{name}.wav").is_file():
-        component[field] = f"audio/{name}.wav"
-    return component
+def sound(name, **fields):
+    """An AudioSource playing audio/NAME.wav; it waits to be played unless told otherwise."""
+    return {"type": "AudioSource", "clip": f"audio/{name}.wav", "playOnAwake": False, **fields}
 
 
 def png(width, height, pixel):

@@ -16,6 +16,10 @@ GameObject* activeSoldier(Engine& engine) {
   return engine.findWithTag("Player");
 }
 
+bool keyPressedInPlay(Engine& engine, std::string_view key) {
+  return engine.input().getKeyDown(key) && engine.time().timeScale() > 0;
+}
+
 bool missionInPlay() {
   const auto* screen = GamePlayUIController::share.get();
   return !screen || (isShown(screen->LevelContainer) && !screen->LevelUpp && !screen->LevelFaill);

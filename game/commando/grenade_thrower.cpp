@@ -26,7 +26,7 @@ void GrenadeThrower::reflect(TypeBuilder<GrenadeThrower>& t) {
 }
 
 void GrenadeThrower::update() {
-  if (engine().input().getKeyDown("g") && engine().time().timeScale() > 0) ThrowGrenade();
+  if (keyPressedInPlay(engine(), "g")) ThrowGrenade();
   if (const auto* store = StoreController::Instance.get())
     setLabel(countText, std::to_string(store->TotalGernades));
 }

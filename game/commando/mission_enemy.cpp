@@ -16,10 +16,6 @@ constexpr float kEyeHeight = 0.6f;
 constexpr float kMuzzleOffset = 0.8f;
 // The fallen enemy lies on its back.
 constexpr float kFallenPitch = -90;
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
 }  // namespace
 
 void MissionEnemy::reflect(TypeBuilder<MissionEnemy>& t) {
@@ -61,7 +57,7 @@ void MissionEnemy::update() {
 // Faces the player; walks closer until in range and in sight, then fires.
 void MissionEnemy::engage(GameObject& target) {
   Vec3 goal = target.transform().position();
-  Vec3 toGoal = flat(goal - transform().position());
+  Vec3 toGoal = onGround(goal - transform().position());
   if (toGoal.length() > 0.01f) transform().lookAt(transform().position() + toGoal);
   bool inRange = toGoal.length() <= fireRange;
   if (inRange && sees(target)) {

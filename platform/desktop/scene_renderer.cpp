@@ -136,7 +136,7 @@ void main() {
 #endif
   vec3 toEye = normalize(eye - worldPosition);
 #if SURFACE == GOAL
-  vec3 lit = albedo * (1.1 + 0.8 * (0.5 + 0.5 * sin(time * 4.0)));
+  vec3 lit = albedo * (1.1 + 0.8 * (0.5 + 0.5 * sin(time * 6.2832)));
 #else
   vec3 n = normalize(worldNormal);
   if (dot(n, toEye) < 0.0) n = -n;

@@ -67,11 +67,12 @@ std::unique_ptr<Asset> Assets::loadDataAsset(const std::filesystem::path& file) 
     if (!json["fields"].is_object()) throw DataError(where + "/fields: expected an object");
     for (const auto& [name, value] : json["fields"].items()) {
       const FieldInfo* field = type->field(name);
-      if (!field) throw DataError(where + "/fields/" + name + ": unknown field of " + typeName);
+      if (!field)
+        throw DataError(where + "/fields" + pointerStep(name) + ": unknown field of " + typeName);
       try {
         field->assign(asset.get(), valueFromJson(value), resolver);
       } catch (const DataError& e) {
-        throw DataError(where + "/fields/" + name + e.pointer() + ": " + e.what());
+        throw DataError(where + "/fields" + pointerStep(name) + e.pointer() + ": " + e.what());
       }
     }
   }

@@ -120,6 +120,19 @@ nlohmann::json parseJson(std::string_view text, const std::string& source) {
   }
 }
 
+std::string pointerStep(std::string_view key) {
+  std::string step = "/";
+  for (char c : key) {
+    if (c == '~')
+      step += "~0";
+    else if (c == '/')
+      step += "~1";
+    else
+      step += c;
+  }
+  return step;
+}
+
 nlohmann::json readJsonFile(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))

@@ -20,6 +20,9 @@ constexpr int kMaxJsonDepth = 128;
 // Parses JSON text; throws DataError naming `source` (and the parser's line
 // and column) on malformed text, too deep nesting or an out-of-range number.
 nlohmann::json parseJson(std::string_view text, const std::string& source);
+// A key as one JSON pointer step: "/" then the key with "~" written "~0" and
+// "/" written "~1".
+std::string pointerStep(std::string_view key);
 // Reads and parses a JSON file, as parseJson does.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 

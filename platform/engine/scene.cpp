@@ -183,7 +183,7 @@ class SceneBuilder : public RefResolver {
     if (merged.contains("components") && !merged["components"].is_array())
       fail(pointer + "/prefab", "the prefab's \"components\" is not an array");
     for (const auto& [typeName, values] : overrides.items()) {
-      std::string at = pointer + "/overrides/" + typeName;
+      std::string at = pointer + "/overrides" + pointerStep(typeName);
       if (!values.is_object()) fail(at, "expected an object of field values");
       bool applied = false;
       if (merged.contains("components"))
@@ -216,7 +216,7 @@ class SceneBuilder : public RefResolver {
     }
     for (const auto& [key, value] : node->items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-        fail(childPointer(parent, position) + "/" + key, "unknown key \"" + key + "\"");
+        fail(childPointer(parent, position) + pointerStep(key), "unknown key \"" + key + "\"");
     int index = static_cast<int>(pending_.size());
     pending_.push_back(PendingObject{node, parent, position, instance, outer});
     if (node->contains("children")) {
@@ -297,10 +297,10 @@ class SceneBuilder : public RefResolver {
         }
         const FieldInfo* field = type->field(name);
         if (!field)
-          fail(pointerOf(index) + member + "/" + name,
+          fail(pointerOf(index) + member + pointerStep(name),
                "unknown field \"" + name + "\" of " + typeName, &object);
-        fields_.push_back(
-            PendingField{component, field, valueFromJson(value), index, member + "/" + name});
+        fields_.push_back(PendingField{component, field, valueFromJson(value), index,
+                                       member + pointerStep(name)});
       }
     }
   }

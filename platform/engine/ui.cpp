@@ -59,6 +59,10 @@ void Button::reflect(TypeBuilder<Button>& t) {
       .op("press", &Button::press);
 }
 
+void Button::checkData(std::vector<std::string>& problems) const {
+  if (onClick.bindings.empty()) problems.push_back("onClick is empty: the button does nothing");
+}
+
 bool Button::pressable() const {
   return interactable && enabled() && gameObject().activeInHierarchy();
 }

@@ -45,6 +45,18 @@ expect 1 "$scratch: not a regular file" run-scenario "$scratch"
 : >"$scratch/empty.scn"
 expect 1 "empty.scn: the script has no steps" run-scenario "$scratch/empty.scn"
 
+# Bad data in the files every start reads: one line naming the file, exit 1.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cp -r "$root/assets" "$scratch/assets"
+cp "$scratch/assets/ads.json" "$scratch/ads.json"
+printf '{"fillRate": 9e999}' >"$scratch/assets/ads.json"
+expect 1 "ads.json: malformed JSON: number overflow parsing '9e999'" --assets-dir "$scratch/assets" check-data
+cp "$scratch/ads.json" "$scratch/assets/ads.json"
+printf '{"scenes": []}' >"$scratch/assets/build.json"
+expect 1 "build.json: /scenes: the build list names no scenes" --assets-dir "$scratch/assets" check-data
+expect 1 "build.json: /scenes: the build list names no scenes" --assets-dir "$scratch/assets" \
+  "${data[@]}" --headless --frames 1
+
 # Without any place for saved settings only the commands that keep them fail.
 run_nohome() { env -u HOME -u XDG_DATA_HOME -u HAULSTRIKE_DATA_DIR "$binary" "$@"; }
 for args in "check-data" "prefs --help"; do

@@ -83,6 +83,7 @@ TEST_F(SceneLoaderTest, BadDataFailsTheWholeLoadWithFilePointerAndObject) {
        {"/objects/1/id", "duplicate id \"x\""}},
       {R"({"objects": [{"name": "A", "colour": [1, 1, 1]}]})",
        {"/objects/0/colour", "unknown key"}},
+      {R"({"objects": [{"name": "A", "a/b~c": 1}]})", {"/objects/0/a~1b~0c: unknown key"}},
       {R"({"objects": [{"id": "t", "name": "T", "components": [{"type": "Linked",
           "onClick": [{"target": "t", "component": "Linked", "op": "explode"}]}]}]})",
        {"/objects/0/components/0/onClick/0/op", "no operation \"explode\""}},
