@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/autoplay/route.h"
 #include "app/autoplay/screen.h"
 #include "game/commando/grenade_thrower.h"
 #include "game/commando/mission_navigation.h"
@@ -37,10 +38,6 @@ constexpr float kClosingInSeconds = 1.5f;
 
 float signedYaw(Vec3 from, Vec3 to) {
   return wrapAngle((std::atan2(to.x, to.z) - std::atan2(from.x, from.z)) * kRadToDeg);
-}
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
 }
 
 template <class T>
