@@ -23,6 +23,9 @@ asan: build-asan
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
 
+screenshots: build-debug
+	@bash scripts/screenshots.sh build/debug/haulstrike
+
 # Simulated power cuts and SIGKILLs under the saved-settings store (docs/reliability.md).
 CUTS ?= 10000
 KILLS ?= 1000

@@ -26,11 +26,12 @@ bool isControlOrLabel(const GameObject& object) {
 void visit(const GameObject& object, const desktop::CanvasRect& parent, const WindowShape& shape,
            float stripBottom, std::vector<std::string>& problems) {
   desktop::CanvasRect rect = parent;
-  if (const auto* placement = object.getComponent<UiRect>())
+  const auto* placement = object.getComponent<UiRect>();
+  if (placement)
     rect = desktop::placeRect(parent, placement->anchorMin, placement->anchorMax, placement->pivot,
                               placement->position, placement->size);
-  if (object.getComponent<UiRect>() && isControlOrLabel(object) && rect.yMax > stripBottom &&
-      rect.width() > 0 && rect.height() > 0)
+  if (placement && isControlOrLabel(object) && rect.yMax > stripBottom && rect.width() > 0 &&
+      rect.height() > 0)
     problems.push_back(object.path() + ": under the top banner strip at " + shape.name);
   for (const auto& child : object.children())
     visit(*child, rect, shape, stripBottom, problems);

@@ -64,6 +64,26 @@ CLI::Validator frameTimeValidator() {
       "", "frame time");
 }
 
+// --record, --record-scenario, --replay, --state-hash [N], --automation (docs/automation.md).
+void addSessionOptions(CLI::App& app, PlayOptions& play, std::vector<std::string>& stateHash) {
+  app.add_option("--record", play.recordFile, "Record every input of the session to FILE")
+      ->type_name("FILE");
+  app.add_option("--record-scenario", play.recordScenarioFile,
+                 "Write the session as a scenario script to FILE")
+      ->type_name("FILE");
+  app.add_option("--replay", play.replayFile, "Play a recorded session back")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
+  app.add_option("--state-hash", stateHash,
+                 "Print the state hash every N frames (none: at the end only)")
+      ->expected(0, 1)
+      ->type_name("[N]")
+      ->check(frameCountValidator());
+  app.add_option("--automation", play.automation,
+                 "Take scenario commands as JSON lines: stdio or 127.0.0.1:PORT")
+      ->type_name("WHERE");
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -79,6 +99,7 @@ int runCommandLine(int argc, char** argv) {
   cli.add_option("--assets-dir", assetsDir, "The game's assets directory")->type_name("DIR");
 
   PlayOptions play;
+  std::vector<std::string> stateHash;
   auto* playCommand = cli.add_subcommand("play", "Play the game (the default command)");
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
     app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
@@ -95,6 +116,7 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("KEY=VALUE")
         ->check(adSettingValidator());
     app->add_flag("--ad-report", play.adReport, "Print the ad report when the game ends");
+    addSessionOptions(*app, play, stateHash);
   }
 
   ScenarioOptions scenario;
@@ -143,6 +165,9 @@ int runCommandLine(int argc, char** argv) {
   }
   if (*checkCommand) return runCheckData(assets, std::cout, std::cerr);
   if (*prefsCommand) return runPrefsCommand(prefsCommand->remaining(), data, std::cout, std::cerr);
+  if (cli.count("--state-hash") + playCommand->count("--state-hash") > 0)
+    play.stateHashEvery =
+        stateHash.empty() || stateHash.front().empty() ? 0 : std::stoll(stateHash.front());
   ads::setAdOverrides(play.adOverrides);
   play.assetsDir = assets;
   play.dataDir = data.value_or(std::filesystem::path());

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "app/autoplay/campaign.h"
+#include "app/record/session_play.h"
 #include "app/registration.h"
 #include "app/temp_dir.h"
 #include "platform/ads/simulation.h"
@@ -18,24 +19,6 @@
 namespace hs::app {
 
 namespace {
-
-constexpr long long kDefaultHeadlessFrames = 60 * 60;
-// A level or mission the bot has not ended in this much game time is given up.
-constexpr double kAutoplayGoalSeconds = 900;
-
-// Build index 0, or the scene --scene names; nullptr when no scene has that name.
-const SceneInfo* firstScene(Engine& engine, const PlayOptions& options) {
-  engine.scenes().loadBuildList();
-  if (options.scene.empty()) return &engine.scenes().buildList().front();  // never empty
-  return engine.scenes().findInBuildList(options.scene);
-}
-
-std::string sceneNames(const std::vector<SceneInfo>& scenes) {
-  std::string names;
-  for (const SceneInfo& info : scenes)
-    names += (names.empty() ? "" : ", ") + info.name;
-  return names;
-}
 
 int runHeadless(Engine& engine, const PlayOptions& options, std::ostream& out) {
   long long frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
@@ -94,6 +77,19 @@ int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostrea
 }
 #endif
 
+// The bot plays from a fresh store unless it is given one, so the player's own
+// progress is never touched. A store thrown away at exit needs no disk: it
+// lives in memory (/dev/shm) where the system has that, else in the
+// temporary directory.
+std::unique_ptr<TempDir> throwawayStore() {
+  static constexpr const char* kPrefix = "haulstrike-autoplay-";
+  try {
+    return std::make_unique<TempDir>(kPrefix, "/dev/shm");
+  } catch (const std::runtime_error&) {
+    return std::make_unique<TempDir>(kPrefix);
+  }
+}
+
 int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
   if (options.headless && options.autoplay)
     return playCampaign(engine, options, out, [&] { return engine.frame(), true; });
@@ -109,13 +105,25 @@ int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, s
 
 }  // namespace
 
+const SceneInfo* firstScene(Engine& engine, const std::string& name) {
+  engine.scenes().loadBuildList();
+  if (name.empty()) return &engine.scenes().buildList().front();  // never empty
+  return engine.scenes().findInBuildList(name);
+}
+
+std::string sceneNames(const std::vector<SceneInfo>& scenes) {
+  std::string names;
+  for (const SceneInfo& info : scenes)
+    names += (names.empty() ? "" : ", ") + info.name;
+  return names;
+}
+
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.driven()) return runSessionPlay(options, out, err);
   registerAllTypes();
   try {
-    // The bot plays from a fresh store unless it is given one: the player's
-    // own progress is never touched by it.
-    std::optional<TempDir> autoplayStore;
-    if (options.autoplay && options.dataDir.empty()) autoplayStore.emplace("haulstrike-autoplay-");
+    std::unique_ptr<TempDir> autoplayStore;
+    if (options.autoplay && options.dataDir.empty()) autoplayStore = throwawayStore();
     Engine engine(EngineConfig{.assetsDir = options.assetsDir,
                                .dataDir = autoplayStore ? autoplayStore->path() : options.dataDir,
                                .headless = options.headless,
@@ -123,7 +131,7 @@ int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                                .seed = options.seed});
     engine.log().setEcho(options.log ? LogLevel::Info : LogLevel::Warning);
     if (engine.store().notice()) err << "haulstrike: " << *engine.store().notice() << "\n";
-    const SceneInfo* first = firstScene(engine, options);
+    const SceneInfo* first = firstScene(engine, options.scene);
     if (!first) {
       err << "haulstrike: --scene: no scene \"" << options.scene
           << "\" in the build list; the scenes are: " << sceneNames(engine.scenes().buildList())

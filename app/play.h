@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace hs {
+class Engine;
+struct SceneInfo;
+}  // namespace hs
+
 namespace hs::app {
 
 struct PlayOptions {
@@ -22,8 +27,31 @@ struct PlayOptions {
   bool log = false;
   std::vector<std::string> adOverrides;  // --ad KEY=VALUE, applied before the engine starts
   bool adReport = false;                 // print the ad report at exit
+  // Recording and replay (app/record/session_play.h, docs/automation.md).
+  std::filesystem::path recordFile;          // --record FILE
+  std::filesystem::path recordScenarioFile;  // --record-scenario FILE
+  std::filesystem::path replayFile;          // --replay FILE
+  long long stateHashEvery = -1;             // --state-hash [N]: -1 off, 0 at the end only
+  std::string automation;                    // --automation stdio|127.0.0.1:PORT
+
+  // Whether the session is recorded, replayed, hashed or driven from outside.
+  bool driven() const {
+    return !recordFile.empty() || !recordScenarioFile.empty() || !replayFile.empty() ||
+           stateHashEvery >= 0 || !automation.empty();
+  }
 };
 
+// Headless frames when --frames does not say.
+inline constexpr long long kDefaultHeadlessFrames = 60 * 60;
+// A level or mission the bot has not ended in this much game time is given up.
+inline constexpr double kAutoplayGoalSeconds = 900;
+
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+// Build index 0, or the scene `name`; nullptr when no scene has that name.
+// Loads the build list first.
+const SceneInfo* firstScene(Engine& engine, const std::string& name);
+// The build list's scene names, comma-separated.
+std::string sceneNames(const std::vector<SceneInfo>& scenes);
 
 }  // namespace hs::app

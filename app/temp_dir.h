@@ -12,8 +12,11 @@ namespace hs::app {
 
 class TempDir {
  public:
-  explicit TempDir(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  explicit TempDir(const std::string& prefix)
+      : TempDir(prefix, std::filesystem::temp_directory_path()) {}
+  // Inside `base` instead of the system's temporary directory.
+  TempDir(const std::string& prefix, const std::filesystem::path& base) {
+    std::string pattern = (base / (prefix + "XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
     path_ = pattern;
   }

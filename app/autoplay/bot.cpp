@@ -1,7 +1,6 @@
 #include "app/autoplay/bot.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/autoplay/screen.h"
 #include "game/commando/game_play_ui_controller.h"
@@ -89,28 +88,17 @@ void Bot::pressed(std::string what) {
 }
 
 bool Bot::press(std::string_view typeAndOperation, std::optional<int> argument) {
-  if (!readyToPress()) return false;
-  Button* button = findButton(engine_, typeAndOperation, argument);
-  if (!button || !button->press()) return false;
-  pressed("pressed " + button->gameObject().path());
-  return true;
+  return readyToPress() && pressButton(screen_.find(typeAndOperation, argument));
 }
 
 bool Bot::pressLabelled(std::string_view label) {
-  if (!readyToPress()) return false;
-  auto same = [&](const std::string& text) {
-    return std::equal(text.begin(), text.end(), label.begin(), label.end(),
-                      [](char a, char b) { return std::toupper(a) == std::toupper(b); });
-  };
-  for (Button* button : engine_.findObjectsOfType<Button>()) {
-    if (!button->pressable()) continue;
-    for (const Text* text : button->gameObject().getComponentsInChildren<Text>())
-      if (same(text->text) && button->press()) {
-        pressed("pressed " + button->gameObject().path());
-        return true;
-      }
-  }
-  return false;
+  return readyToPress() && pressButton(screen_.findLabelled(label));
+}
+
+bool Bot::pressButton(Button* button) {
+  if (!button || !button->press()) return false;
+  pressed("pressed " + button->gameObject().path());
+  return true;
 }
 
 void Bot::finish(Result result) {
@@ -167,7 +155,7 @@ void Bot::navigate() {
 void Bot::navigateToLevel(const DrivingGoal& goal) {
   if (!readyToPress()) return;
   if (press("LevelLockManager.startLevel", goal.level)) return;
-  if (canPress(engine_, "LevelLockManager.backToShop"))
+  if (screen_.canPress("LevelLockManager.backToShop"))
     return fail("level " + std::to_string(goal.level + 1) + " is locked on the level selection");
   if (auto* vehicles = engine_.findObjectOfType<game::vehicleLockManager>())
     return shop(*vehicles, goal);
@@ -211,14 +199,14 @@ void Bot::navigateToMission(const MissionGoal& goal) {
 bool Bot::visitStore() {
   if (const auto* supplies = engine_.findObjectOfType<game::StorePanel>())
     supplyPrices_ = SupplyPrices{supplies->MidKitPrice, supplies->GernadPrice};
-  if (canPress(engine_, "StorePanel.CloseBtnClick")) {
+  if (screen_.canPress("StorePanel.CloseBtnClick")) {
     if (wantsHealthBox() && press("StorePanel.PurchaseMeidKit", 1)) return true;
     if (wantsGrenade() && press("StorePanel.PurchaseGernade", 1)) return true;
     return press("StorePanel.CloseBtnClick");
   }
   if (!wantsHealthBox() && !wantsGrenade()) return false;
   // NEXT MISSION opens the menu on the mode panel: back to the store's panel.
-  if (canPress(engine_, "GameModeCotroller.AloneGameMode")) return pressLabelled("BACK");
+  if (screen_.canPress("GameModeCotroller.AloneGameMode")) return pressLabelled("BACK");
   return press("MainManueController.StoreBtnClick");
 }
 
@@ -291,7 +279,7 @@ void Bot::startDriving(const DrivingGoal& goal) {
   const GameObject* route = props ? props->findChild("AutoplayRoute") : nullptr;
   if (!controller) return fail("no vehicle to drive");
   if (!route) return fail("no AutoplayRoute in " + (props ? props->path() : "the level"));
-  driver_ = std::make_unique<Driver>(engine_, *controller, readRoute(*route), *props);
+  driver_ = std::make_unique<Driver>(engine_, screen_, *controller, readRoute(*route), *props);
 }
 
 // After the level: NEXT when the next goal is the next level with this vehicle, else MENU.
@@ -318,14 +306,11 @@ void Bot::playMission(game::GamePlayUIController& hud) {
     leftPlay();
     playing_ = &hud;
   }
-  if (started_ && inGoalMission(hud)) {
-    if (hud.LevelUpp) {
+  if (started_ && inGoalMission(hud) && soldier_) {
+    bool won = shown(hud.levelUpPanel);
+    if (won || shown(hud.levelFailedPanel)) {
       soldier_->release();
-      return finish(Result::Won);
-    }
-    if (hud.LevelFaill) {
-      soldier_->release();
-      return finish(Result::Lost);
+      return finish(won ? Result::Won : Result::Lost);
     }
     soldier_->step();
   }
@@ -340,7 +325,7 @@ void Bot::playMission(game::GamePlayUIController& hud) {
       vehicle_ = weapons->weaponText->text;
     GameObject* soldier = engine_.findWithTag("Player");
     if (!soldier) return fail("no soldier to play");
-    soldier_ = std::make_unique<Soldier>(engine_, *soldier);
+    soldier_ = std::make_unique<Soldier>(engine_, screen_, *soldier);
   }
 }
 

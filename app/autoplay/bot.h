@@ -10,6 +10,7 @@
 
 #include "app/autoplay/driver.h"
 #include "app/autoplay/goal.h"
+#include "app/autoplay/screen.h"
 #include "app/autoplay/soldier.h"
 #include "platform/engine.h"
 
@@ -23,7 +24,7 @@ namespace hs::app::autoplay {
 
 class Bot {
  public:
-  explicit Bot(Engine& engine) : engine_(engine) {}
+  explicit Bot(Engine& engine) : engine_(engine), screen_(engine) {}
 
   // The next thing to do; nothing: the bot leaves the game alone.
   void setGoal(std::optional<Goal> goal);
@@ -64,6 +65,7 @@ class Bot {
   // Presses the button (paced like a player's taps); false when none is on screen.
   bool press(std::string_view typeAndOperation, std::optional<int> argument = std::nullopt);
   bool pressLabelled(std::string_view label);
+  bool pressButton(Button* button);
   bool readyToPress() const;
   void pressed(std::string what);
   void finish(Result result);
@@ -75,6 +77,7 @@ class Bot {
   double now() const;
 
   Engine& engine_;
+  Screen screen_;
   std::optional<Goal> goal_;
   std::optional<Attempt> ended_;
   bool reported_ = false;

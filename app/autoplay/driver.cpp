@@ -54,9 +54,10 @@ VehicleShape VehicleShape::of(const VehicleController& vehicle) {
   return shape;
 }
 
-Driver::Driver(Engine& engine, VehicleController& vehicle, std::vector<RoutePoint> route,
-               const GameObject& level)
+Driver::Driver(Engine& engine, Screen& screen, VehicleController& vehicle,
+               std::vector<RoutePoint> route, const GameObject& level)
     : engine_(engine),
+      screen_(screen),
       vehicle_(vehicle),
       shape_(VehicleShape::of(vehicle)),
       route_(std::move(route)),
@@ -159,6 +160,7 @@ void Driver::control(float wantedKmh, float steer) {
 }
 
 void Driver::drive(float dt) {
+  if (legFromHere_) legStart_ = position(), legFromHere_ = false;
   if (arrived()) return;
   float speed = std::abs(forwardSpeedKmh());
   float lookAhead = reversing() ? 3.0f : clamp(4 + speed * 0.2f, 4, 10);
@@ -217,7 +219,7 @@ void Driver::wait() {
   vehicle_->steerInput = 0;
   float now = static_cast<float>(engine_.time().time());
   if (now - lastDoorPress_ >= kDoorPressInterval) {
-    if (Button* doors = findButton(engine_, "busFinderIncomplete.pressMe")) {
+    if (Button* doors = screen_.find("busFinderIncomplete.pressMe")) {
       if (!doorsOpened_ || !doorsClosed_) {
         doors->press();
         (doorsOpened_ ? doorsClosed_ : doorsOpened_) = true;
@@ -261,15 +263,14 @@ void Driver::recover() {
 // before the hitch once the trailer hangs on.
 void Driver::pressReset() {
   recoveries_ = 0;
-  if (Button* reset = findButton(engine_, "checkPointgeter.resetMe")) reset->press();
+  if (Button* reset = screen_.find("checkPointgeter.resetMe")) reset->press();
   phase_ = Phase::Driving, phaseTime_ = 0;
-  // Re-aim on the next frame, once the reset has moved the vehicle.
+  legFromHere_ = true;  // the reset moves the vehicle at the end of this frame
   std::size_t first = 0;
   if (trailerHitched())
     for (std::size_t i = 0; i < route_.size(); ++i)
       if (route_[i].action == RouteAction::Reverse) first = i + 1;
   index_ = std::min(first, route_.size() - 1);
-  legStart_ = position();
 }
 
 void Driver::hold() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autoplay/route.h"
+#include "app/autoplay/screen.h"
 #include "game/driving/trailer.h"
 #include "platform/engine.h"
 #include "platform/vehicle.h"
@@ -28,7 +29,7 @@ struct VehicleShape {
 class Driver {
  public:
   // `level` is the played level's prop group (its traffic and hitch are looked up once).
-  Driver(Engine& engine, VehicleController& vehicle, std::vector<RoutePoint> route,
+  Driver(Engine& engine, Screen& screen, VehicleController& vehicle, std::vector<RoutePoint> route,
          const GameObject& level);
 
   // Sets the vehicle's inputs for the coming frame.
@@ -64,6 +65,7 @@ class Driver {
   Vec3 position() const { return vehicle_->transform().position(); }
 
   Engine& engine_;
+  Screen& screen_;
   // Empty once the level's scene has gone; the driver then does nothing.
   Ref<VehicleController> vehicle_;
   VehicleShape shape_;
@@ -72,6 +74,7 @@ class Driver {
   Ref<game::ZodeRedozJoint> hitch_;
   std::size_t index_ = 0;
   Vec3 legStart_;
+  bool legFromHere_ = false;
   Phase phase_ = Phase::Driving;
   float phaseTime_ = 0;
   float stuckTime_ = 0;

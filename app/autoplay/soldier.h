@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/screen.h"
+#include "game/commando/grenade_thrower.h"
 #include "game/commando/helicopter.h"
 #include "game/commando/mission_enemy.h"
 #include "game/commando/mission_task.h"
+#include "game/commando/player_weapon.h"
 #include "platform/engine.h"
 
 namespace hs::app::autoplay {
@@ -20,7 +23,7 @@ namespace hs::app::autoplay {
 class Soldier {
  public:
   // The mission's enemies, tasks and helicopter are noted once, shown or not.
-  Soldier(Engine& engine, GameObject& soldier);
+  Soldier(Engine& engine, Screen& screen, GameObject& soldier);
 
   // Sets the axes and buttons for the coming frame.
   void step();
@@ -39,6 +42,10 @@ class Soldier {
   void engage(GameObject& target, float dt, bool canClick);
   void walkTo(Vec3 goal, float stopDistance, float dt);
   void turnTowards(Vec3 direction);
+  bool heldUp(float dt);
+  bool clearBehind() const;
+  void followFigureInPlay();
+  void preferRangedWeapon();
   // Turns body and view towards it; true once the line of fire hits it.
   bool aimAt(const GameObject& target);
   bool hits(const GameObject& target, Vec3 direction, float range) const;
@@ -53,10 +60,13 @@ class Soldier {
   Vec3 centreOf(const GameObject& target) const;
 
   Engine& engine_;
+  Screen& screen_;
   Ref<GameObject> soldier_;
   std::vector<Ref<game::MissionEnemy>> enemies_;
   std::vector<Ref<game::MissionTask>> tasks_;
   std::vector<Ref<game::Helicopter>> helicopters_;
+  Ref<game::PlayerWeapon> weapon_;
+  Ref<game::GrenadeThrower> thrower_;
   std::string doing_ = "starting";
   bool triggerHeld_ = false;
   bool shotPending_ = false;
@@ -65,6 +75,11 @@ class Soldier {
   double lastTap_ = -1;
   std::vector<Vec3> route_;
   float rerouteIn_ = 0;
+  Vec3 checkedPosition_;
+  Vec3 checkedForward_;
+  float sinceCheck_ = 0;
+  float backingOff_ = 0;
+  int switches_ = 0;
 };
 
 }  // namespace hs::app::autoplay

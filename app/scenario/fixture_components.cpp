@@ -40,8 +40,16 @@ void ScenarioCounter::reflect(TypeBuilder<ScenarioCounter>& t) {
       .op("setCounting", &ScenarioCounter::setCounting)
       .op("hideTarget", &ScenarioCounter::hideTarget)
       .op("logCount", &ScenarioCounter::logCount)
+      .op("countPlus", &ScenarioCounter::countPlus)
+      .op("isCounting", &ScenarioCounter::isCounting)
+      .staticOp("addToTotal", &ScenarioCounter::addToTotal)
       .staticField("total", &ScenarioCounter::total)
       .staticField("limit", &ScenarioCounter::limit);
+}
+
+int ScenarioCounter::addToTotal(int amount, int times) {
+  total += amount * times;
+  return total;
 }
 
 void ScenarioTrigger::onTriggerEnter(Collider&) {

@@ -36,6 +36,11 @@ class ScenarioCounter : public Component {
   void hideTarget();
   // Logs "count is N".
   void logCount();
+  // count + amount, changing nothing (a result to read).
+  int countPlus(int amount) { return count + amount; }
+  bool isCounting() { return counting; }
+  // Adds `amount` to `total` `times` times and returns the new total.
+  static int addToTotal(int amount, int times);
 
   static void reflect(TypeBuilder<ScenarioCounter>& t);
 };

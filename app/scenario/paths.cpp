@@ -24,12 +24,12 @@ bool enclosed(std::string_view step, char open, char close) {
 
 Step parseStep(std::string_view step) {
   if (step.empty()) throw SyntaxError("an object path has an empty step");
-  if (step.front() == '#') {
-    std::string_view digits = step.substr(1);
+  std::string_view digits = step.substr(1);
+  if (step.front() == '#' && !digits.empty() &&
+      digits.find_first_not_of("0123456789") == std::string_view::npos) {
     std::size_t index = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-      throw SyntaxError("a child index is #N, got " + std::string(step));
+    if (error != std::errc()) throw SyntaxError("a child index is #N, got " + std::string(step));
     return Step{Step::Kind::Index, step, index};
   }
   if (enclosed(step, '[', ']')) {

@@ -13,7 +13,7 @@
 namespace hs::app::scenario {
 
 // Throws SyntaxError for a step that cannot be right: an empty step, an index
-// that is not a number, an unknown component type.
+// too large, an unknown component type. ("#x" with other than digits is a name.)
 void checkObjectPath(std::string_view path);
 
 // The object the path leads to, or null.

@@ -75,6 +75,10 @@ void setSliderValue(GameObject& object, float value) {
   usableWidget<Slider>(object, "Slider", "set slider").setValue(value);
 }
 
+void setScrollbarValue(GameObject& object, float value) {
+  usableWidget<Scrollbar>(object, "Scrollbar", "set scrollbar").setValue(value);
+}
+
 void setToggleValue(GameObject& object, bool on) {
   usableWidget<Toggle>(object, "Toggle", "set toggle").setIsOn(on);
 }

@@ -17,6 +17,7 @@ void pressButton(GameObject& object);
 // like a press.
 void setDropdownValue(GameObject& object, int index);
 void setSliderValue(GameObject& object, float value);
+void setScrollbarValue(GameObject& object, float value);
 void setToggleValue(GameObject& object, bool on);
 
 // The text of the object's Text label; fails when it has none.

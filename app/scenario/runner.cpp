@@ -43,6 +43,7 @@ EngineConfig engineConfig(const Script& script, const ScenarioOptions& options,
   config.dataDir = dataDir;
   config.headless = true;
   config.frameTime = options.frameTime;
+  config.seed = script.seed.value_or(1);
   return config;
 }
 

@@ -1,6 +1,7 @@
 // A parsed scenario file: its set-up directives and its steps, ready to run.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ struct Script {
   std::optional<std::filesystem::path> storeFile;
   // `use assets DIR`: the assets directory the engine loads from.
   std::optional<std::filesystem::path> assetsDir;
+  // `use seed N`: the seed of the game's random numbers (1 without it).
+  std::optional<std::uint64_t> seed;
   std::vector<Step> steps;
 };
 

@@ -67,7 +67,7 @@ void Session::start() {
   logMark_ = 0;
   if (std::filesystem::exists(engine_->assets().root() / "build.json"))
     engine_->scenes().loadBuildList();
-  if (setup_.window) setup_.window->attach(*engine_);
+  if (setup_.window) setup_.window->attach(*engine_, setup_.playerInput);
 }
 
 void Session::stop() {
@@ -90,11 +90,14 @@ std::filesystem::path Session::resolve(const std::string& path) const {
 }
 
 void Session::advanceFrames(long frames) {
-  for (long i = 0; i < frames; ++i)
+  for (long i = 0; i < frames; ++i) {
+    float seconds = frameTime_;
     if (setup_.window)
-      setup_.window->frame(frameTime_);
+      seconds = setup_.window->frame(frameTime_);
     else
       engine_->frame(frameTime_);
+    if (setup_.frameDone) setup_.frameDone(seconds);
+  }
 }
 
 long Session::framesFor(double seconds) const {
@@ -107,8 +110,12 @@ void Session::screenshot(const std::string& file) {
   setup_.window->screenshot(resolve(file));
 }
 
+GameObject* Session::find(const std::string& path) {
+  return findObject(*engine_, path);
+}
+
 GameObject& Session::object(const std::string& path) {
-  GameObject* found = findObject(*engine_, path);
+  GameObject* found = find(path);
   if (!found) throw Failure("no object \"" + path + "\"");
   return *found;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ struct SessionSetup {
   bool logEcho = false;
   // Frames are drawn into it when given (attached while the session lives).
   ScenarioWindow* window = nullptr;
+  // Told what the player does in a playing window, as scenario commands.
+  std::function<void(const std::string& command)> playerInput;
+  // Called after every frame with its length.
+  std::function<void(float seconds)> frameDone;
 };
 
 class Session {
@@ -71,6 +76,8 @@ class Session {
 
   // The object at a path (paths.h), active or not; fails when there is none.
   GameObject& object(const std::string& path);
+  // The same, or null.
+  GameObject* find(const std::string& path);
   // Resolves references written in the script: object paths and asset paths.
   RefResolver& resolver() { return resolver_; }
 

@@ -14,13 +14,20 @@ namespace {
 
 class DesktopScenarioWindow : public ScenarioWindow {
  public:
-  explicit DesktopScenarioWindow(std::ostream& err) : window_(err, WindowInput::Script) {}
+  DesktopScenarioWindow(std::ostream& err, WindowUse use)
+      : use_(use),
+        window_(err, use == WindowUse::Play ? WindowInput::Player : WindowInput::Script) {}
 
-  void attach(Engine& engine) override { window_.attach(engine); }
+  void attach(Engine& engine, PlayerInputNote note) override {
+    window_.attach(engine, std::move(note));
+  }
   void detach() override { window_.detach(); }
-  void frame(float seconds) override {
+  bool closed() const override { return window_.closed(); }
+  float frame(float seconds) override {
     if (window_.closed()) throw Failure("the window was closed");
+    if (use_ == WindowUse::Play) seconds = static_cast<float>(window_.waitForFrameStart());
     window_.frame(seconds);
+    return seconds;
   }
   void screenshot(const std::filesystem::path& file) override {
     std::string problem = window_.screenshot(file);
@@ -28,14 +35,15 @@ class DesktopScenarioWindow : public ScenarioWindow {
   }
 
  private:
+  WindowUse use_;
   GameWindow window_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err) {
+std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowUse use) {
   try {
-    return std::make_unique<DesktopScenarioWindow>(err);
+    return std::make_unique<DesktopScenarioWindow>(err, use);
   } catch (const std::runtime_error& e) {
     err << "haulstrike: " << e.what() << "\n";
     return nullptr;
@@ -44,8 +52,8 @@ std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err) {
 
 #else
 
-std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err) {
-  err << "haulstrike: this build has no desktop front end; run the scenarios headless\n";
+std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowUse) {
+  err << "haulstrike: this build has no desktop front end; run headless\n";
   return nullptr;
 }
 

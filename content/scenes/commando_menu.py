@@ -4,8 +4,8 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import (TOP_ROW, button, button_sound, loading_panel, question_panel,
-                        settings_panel)
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
+                        question_panel, settings_panel)
 
 # (name, price in coins, description)
 WEAPONS = [
@@ -76,8 +76,7 @@ def mission_button(number):
     return Obj(f"Level{number}", id=f"level{number}", components=[
         ui.rect("center", ((number - 1) * 300, 0), (240, 200)),
         component("Image", color=ui.tint("card")),
-        component("Button", onClick=[binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                     op("levels", "LevelController", "LevelIndex", number)])],
+        component("Button", onClick=[CLICK, op("levels", "LevelController", "LevelIndex", number)])],
         children=[
             ui.label("Label", f"MISSION {number}", position=(0, 50), size=(220, 44),
                      font="heading"),
@@ -95,11 +94,9 @@ def level_panel():
         children=[mission_button(n) for n in range(1, MISSIONS + 1)])
     return screen("LevelPanel", "level_panel", "SELECT MISSION", [
         strip,
-        ui.icon_button("Left", "back", [binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                        op("strip", "ScrollSnap", "previousPage")],
+        icon_button("Left", "back", op("strip", "ScrollSnap", "previousPage"),
                        at="left", position=(40, -10), size=80),
-        ui.icon_button("Right", "play", [binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                         op("strip", "ScrollSnap", "nextPage")],
+        icon_button("Right", "play", op("strip", "ScrollSnap", "nextPage"),
                        at="right", position=(-40, -10), size=80),
         button("Back", "BACK", op("levels", "LevelController", "BackButton"), style="neutral",
                at="bottom_left", position=(24, 24), size=(180, 60)),
@@ -137,12 +134,9 @@ def weapon_panel():
         *cards,
         ui.label("Price", "", position=(0, -262), size=(400, 44), font="heading",
                  colour_name="title", id="weapon_price"),
-        ui.icon_button("Previous", "back", [binding("button_sound", "ButtonSound",
-                                                    "PlayOnButtonPress"),
-                                            store("PreviousWeaponBtnClick")],
+        icon_button("Previous", "back", store("PreviousWeaponBtnClick"),
                        at="left", position=(180, 0), size=80),
-        ui.icon_button("Next", "play", [binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                        store("NextWeaponBtnClick")],
+        icon_button("Next", "play", store("NextWeaponBtnClick"),
                        at="right", position=(-180, 0), size=80),
         button("Buy", "BUY", store("PurchaseBtnClick"), style="gold", icon_name="coins",
                at="bottom_right", position=(-24, 24), size=(240, 64), id="buy_button"),
@@ -247,6 +241,7 @@ def objects():
     return [
         Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
         button_sound(),
+        *music("audio/commando_music.wav"),
         showroom(),
         Obj("Coins", components=[component("StoreController", IsAdReady=True)]),
         Obj("Connection", id="connection_id", components=[

@@ -5,19 +5,40 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
+from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
 
-# (name, damage per shot, range, seconds between shots, body colour)
+# (name, damage per shot, range, seconds between shots, body colour, shot sound)
+RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
 WEAPONS = [
-    ("Assault Rifle", 50, 120, 0.15, "#33508f"),
-    ("Shotgun", 100, 25, 0.7, "#5a4a2a"),
-    ("SMG", 35, 60, 0.08, "#3d6b4f"),
-    ("RPG Launcher", 250, 150, 1.5, "#6b3d3d"),
-    ("Remote Bomb", 300, 8, 1.0, "#444444"),
-    ("Sniper", 150, 250, 1.2, "#2a4a5a"),
-    ("Machine Gun", 40, 100, 0.06, "#4f4f2a"),
-    ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a"),
+    ("Assault Rifle", 50, 120, 0.15, "#33508f", RIFLE),
+    ("Shotgun", 100, 35, 0.7, "#5a4a2a", "audio/gunshot.wav"),
+    ("SMG", 35, 60, 0.08, "#3d6b4f", RIFLE),
+    ("RPG Launcher", 250, 150, 1.5, "#6b3d3d", BANG),
+    ("Remote Bomb", 150, 35, 1.0, "#444444", BANG),
+    ("Sniper", 150, 250, 1.2, "#2a4a5a", "audio/gunshot.wav"),
+    ("Machine Gun", 40, 100, 0.06, "#4f4f2a", RIFLE),
+    ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
 ]
+ENEMY_SHOT = "audio/gunshot.wav"
+
+# Particle effects (docs/rendering.md): a flash at the barrel, a grenade's fireball and smoke.
+MUZZLE_FLASH = dict(playOnAwake=False, rate=0, lifetime=0.06, speed=6, spread=12,
+                    direction=[0, 0, 1], startColor=[1, 0.9, 0.5, 1], endColor=[1, 0.5, 0.1, 0],
+                    startSize=0.35, endSize=0.1, maxParticles=32, additive=True)
+FIREBALL = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=60, lifetime=0.6,
+                speed=7, spread=180, drag=3, startColor=[1, 0.75, 0.3, 1],
+                endColor=[0.9, 0.2, 0.05, 0], startSize=1.2, endSize=2.5, maxParticles=60,
+                additive=True)
+SMOKE = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=30, lifetime=2.5,
+             speed=3, spread=180, gravity=-1, drag=2, startColor=[0.2, 0.2, 0.2, 0.8],
+             endColor=[0.45, 0.45, 0.45, 0], startSize=1.5, endSize=4, maxParticles=30)
+
+
+def muzzle(id, position, size=0.35):
+    """Where a figure's barrel ends, its z axis along the barrel; `size` is the flash's."""
+    flash = dict(MUZZLE_FLASH, startSize=size, endSize=size / 3)
+    return Obj("Muzzle", id=id, position=list(position),
+               components=[component("ParticleSystem", **flash)])
 
 BRIEFINGS = [
     "Enemy scouts guard the old farm. Take them down, then find the SMG they hid.",
@@ -40,7 +61,7 @@ MISSIONS = [
     dict(spawn=(-30, -20, 45), walls=[(-15, -5, 1, 14), (-5, 5, 12, 1)],
          enemies=[(-20, -8), (-10, 0), (-2, -6), (-12, 10)],
          tasks=[("docs", -4, 12, False)]),
-    dict(spawn=(25, -30, -30), walls=[(15, -15, 10, 1), (5, -5, 1, 12), (18, 0, 6, 6)],
+    dict(spawn=(25, -30, -30), walls=[(22, -14, 1, 8), (5, -5, 1, 12), (18, 0, 6, 6)],
          enemies=[(20, -18), (10, -10), (2, -14), (12, 5), (24, 6)],
          tasks=[("hostage", 8, 12, False)]),
     dict(spawn=(0, 30, 180), walls=[(-8, 15, 1, 10), (8, 15, 1, 10), (0, 2, 10, 1)],
@@ -75,50 +96,67 @@ MISSIONS = [
 TASK_KINDS = {
     "smg": ("SmgGun", (0.8, 0.8, 0.8), "#e6cc1a", True, 0),
     "docs": ("SecretDocs", (0.8, 0.3, 0.6), "#f2f2e6", True, 0),
-    "hostage": ("Hostage", (0.7, 1.8, 0.5), "#3380e6", True, 0),
+    "hostage": ("Hostage", (0.7, 1.8, 0.5), None, True, 0),
     "rpg": ("Rpg", (1.2, 0.4, 0.4), "#e6cc1a", True, 0),
     "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), "#cc3333", True, 0),
-    "tank": ("ArmyTank", (3.5, 2.2, 6), "#4d5a33", False, 300),
+    "tank": ("ArmyTank", (3.4, 1.7, 6.6), None, False, 300),
     "ammo": ("AmmunitionRoom", (5, 3, 5), "#6b5a3d", False, 400),
 }
 
-ENEMY_COLOUR = "#b32619"
 WALL_COLOUR = "#8c8273"
 
 
 def box(name, position, size, tint, solid=True, trigger=False, id=None, active=True,
         components=()):
-    parts = [component("MeshRenderer", shape="box", size=list(size), color=colour(tint))]
+    """An object of `size` centred at `position`: a box of colour `tint` (none: only
+    its collider, for a model child to show it)."""
+    parts = [] if tint is None else [
+        component("MeshRenderer", shape="box", size=list(size), color=colour(tint))]
     if solid or trigger:
         parts.append(component("BoxCollider", size=list(size), isTrigger=trigger))
     return Obj(name, id=id, active=active, position=list(position),
                components=parts + list(components))
 
 
+def model(name, tint=None, position=(0, -0.9, 0)):
+    """A glTF model under a figure whose centre stands 0.9 m above the ground."""
+    fields = {"mesh": f"models/{name}.glb"}
+    if tint:
+        fields["color"] = colour(tint)
+    return Obj("Model", position=list(position), components=[component("MeshRenderer", **fields)])
+
+
 def soldier(index, weapon):
-    name, damage, reach, interval, tint = weapon
+    name, damage, reach, interval, tint, sound = weapon
     return Obj(f"Soldier{index}", id=f"figure{index}", tag="Player", position=[0, 0.9, -5],
                components=[
-                   component("MeshRenderer", shape="box", size=[0.7, 1.8, 0.5], color=colour(tint)),
                    component("BoxCollider", size=[0.7, 1.8, 0.5]),
                    component("Rigidbody", isKinematic=True),
                    component("AudioSource", playOnAwake=False),
                    component("PlayerWeapon", aim=f"view{index}", damage=damage, range=reach,
                              fireInterval=interval,
-                             shotSource=ref(f"figure{index}", "AudioSource"),
-                             hitMarker="hit_marker"),
+                             shotSource=ref(f"figure{index}", "AudioSource"), shotClip=sound,
+                             muzzleFlash=ref(f"muzzle{index}", "ParticleSystem"),
+                             hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
-               children=[Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
-                             components=[component("Camera", depth=1)])])
+               children=[model("soldier_player", tint),
+                         Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
+                             components=[component("Camera", depth=1)],
+                             children=[muzzle(f"muzzle{index}", (0.18, -0.22, 0.7), 0.12)])])
 
 
 def enemy(level, index, x, z):
     id = f"enemy{level}_{index}"
-    return box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), ENEMY_COLOUR, id=id, components=[
+    enemy = box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), None, id=id, components=[
         component("Rigidbody", isKinematic=True),
         component("AudioSource", playOnAwake=False),
-        component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"))])
+        component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"),
+                  shotClip=ENEMY_SHOT, muzzleFlash=ref(f"{id}_muzzle", "ParticleSystem"))])
+    enemy.add(model("soldier_enemy"))
+    # The enemy model's rifle ends ahead of its right hand.
+    enemy.add(muzzle(f"{id}_muzzle", (0.12, 0.25, 0.95)))
+    return enemy
 
 
 def task_object(level, kind, x, z, shown):
@@ -128,23 +166,29 @@ def task_object(level, kind, x, z, shown):
     if kind == "hostage":
         parts = [component("Rigidbody", isKinematic=True)] + parts + [component("Hostage")]
     obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
-              active=shown, components=parts)
-    obj.id = f"{kind}{level}"
+              active=shown, id=f"{kind}{level}", components=parts)
+    ground = (0, -size[1] / 2, 0)
+    if kind == "hostage":
+        obj.add(model("hostage", position=ground))
+    elif kind == "tank":
+        obj.add(model("tank", position=ground))
+        obj.add(Obj("Turret", position=[0, ground[1] + 1.6, -0.3], components=[
+            component("MeshRenderer", mesh="models/tank_turret.glb")]))
     return obj
 
 
 def helicopter(level, x, z):
-    return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 1, z], components=[
-        component("MeshRenderer", shape="box", size=[3, 2, 6], color=colour("#4d664d")),
-        component("BoxCollider", size=[4, 3, 7], isTrigger=True),
-        component("AudioSource", playOnAwake=False, loop=True, clip="audio/commando_rotor.json"),
+    return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
+        component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
+        component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
                   PointArrow=f"arrow{level}"),
     ], children=[
-        Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 1.2, 0], components=[
-            component("MeshRenderer", shape="box", size=[8, 0.05, 0.4], color=colour("#1a1a1a")),
+        model("helicopter", position=(0, 0, 0)),
+        Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 3.45, 0], components=[
+            component("MeshRenderer", mesh="models/helicopter_rotor.glb"),
             component("RotateAround", enabled=False, Speed=720)]),
-        Obj("SmallRotor", id=f"rotor_s{level}", position=[0.2, 0.5, -3], components=[
+        Obj("SmallRotor", id=f"rotor_s{level}", position=[0.3, 2.2, -4.7], components=[
             component("MeshRenderer", shape="box", size=[0.1, 1.5, 0.2], color=colour("#1a1a1a")),
             component("RotateAround", enabled=False, Speed=900)]),
     ])
@@ -290,6 +334,7 @@ def objects():
         Obj("Main Camera", position=[0, 12, -20], rotation=[30, 0, 0],
             components=[component("Camera")]),
         button_sound(),
+        *music("audio/commando_music.wav"),
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
             component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
@@ -311,16 +356,17 @@ def objects():
             component("PlayerHealth", healthText=ref("health_text", "Text"),
                       healthBar=ref("health_bar", "Image"),
                       healthBoxText=ref("health_box_count", "Text"),
-                      healSource=ref("player_health", "AudioSource"))]),
+                      healSource=ref("player_health", "AudioSource"),
+                      healClip="audio/health_pickup.wav")]),
         Obj("Controls", id="controls", components=[
             component("AudioSource", playOnAwake=False),
             component("GrenadeThrower", countText=ref("grenade_count", "Text"),
-                      source=ref("controls", "AudioSource"), blast="blast"),
+                      source=ref("controls", "AudioSource"), throwClip="audio/grenade_throw.wav",
+                      explosionClip="audio/explosion.wav", blast="blast"),
             component("WeaponSwitch", weaponNames=[w[0] for w in WEAPONS],
                       weaponText=ref("weapon_name", "Text"))]),
-        Obj("Blast", id="blast", active=False, components=[
-            component("MeshRenderer", shape="sphere", size=[8, 8, 8],
-                      color=colour("#ff8c1a", 0.6))]),
+        Obj("Blast", id="blast", components=[component("ParticleSystem", **FIREBALL),
+                                             component("ParticleSystem", **SMOKE)]),
         Obj("HUD", id="hud", components=[component(
             "GamePlayUIController", LoadingPanelBack="loading_back",
             LoadingPanelCurrent="loading_current", PausePanel="pause_panel",

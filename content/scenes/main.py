@@ -4,9 +4,10 @@ and the route the autoplay drives."""
 
 from lib import Obj, colour, data_asset, prefab_instance, scene
 from levels import LEVELS, level_assets, level_object
+import hud
 from main_ui import canvas
-from props import png, with_clip
-from vehicles import SPECS
+from props import png, sound
+from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, SPECS, livery_file
 
 GROUND_TILE = 100
 GROUND_TILES = 3  # per side, centred on the origin
@@ -23,7 +24,7 @@ def ground():
             size = [GROUND_TILE, 1, GROUND_TILE]
             root.add(Obj(f"Ground{index}", tag="env", position=(x, -0.5, z)).comp(
                 "BoxCollider", size=size).comp(
-                "MeshRenderer", shape="box", size=size, color=colour("#5a7f4c")))
+                "MeshRenderer", shape="box", size=size, color=colour("#5a7f4c"), surface="grass"))
             index += 1
     return root
 
@@ -52,9 +53,8 @@ def level_machinery():
          "objectiveMenu": "objective_panel",
          "objText": {"ref": "objective_text", "component": "Text"},
          "nextBtn": "next_button", "congo": "congo", "howManyLevels": len(LEVELS),
-         "environment": "environment"}
-    with_clip(game_manager, "bgMusic", "level_music")
-    with_clip(game_manager, "levelCompleteSound", "level_complete")
+         "environment": "environment",
+         "bgMusic": "audio/level_music.wav", "levelCompleteSound": "audio/level_complete.wav"}
     manager = Obj("GameManager", id="manager", components=[
         game_manager,
         {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.6},
@@ -65,7 +65,7 @@ def level_machinery():
          "mGameManager": {"ref": "manager", "component": "GameManager"},
          "timeText": {"ref": "time_label", "component": "Text"},
          "tickSound": {"ref": "clock", "component": "AudioSource"}, "tickSoundStartAt": 10},
-        with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "clock_tick")])
+        sound("clock_tick")])
     setup = Obj("SetUp", id="setup", components=[
         {"type": "PlayerPositionManager",
          "mGameManager": {"ref": "manager", "component": "GameManager"},
@@ -79,7 +79,9 @@ def level_machinery():
          "compassTaget": {"ref": "minimap", "component": "MinimapCompass"},
          "allOutLIne": [{"ref": m, "component": "Outline"}
                         for m in ("mode_buttons", "mode_steering", "mode_tilt")],
-         **{f"p{i + 1}": slot for i, slot in enumerate(slot_ids())}}])
+         **{f"p{i + 1}": slot for i, slot in enumerate(slot_ids())}},
+        {"type": "ChangeMaterialOfTruck", "TruckMaterial": LIVERY_MATERIAL,
+         "Trucktextues": [livery_file(i) for i in range(len(LIVERY_COLOURS))]}])
     reset = Obj("Reset", id="reset_player", components=[
         {"type": "resetPlayer",
          "checkpointergetter": {"ref": "relay", "component": "checkPointgeter"}}])
@@ -87,16 +89,14 @@ def level_machinery():
     siren = Obj("Siren", id="siren", components=[
         {"type": "sirenManager", "audio": {"ref": "siren", "component": "AudioSource"},
          "lightt": [f"{slot}/lights" for slot in slot_ids()]},
-        with_clip({"type": "AudioSource", "playOnAwake": False, "loop": True,
-         "volume": 0.5}, "clip", "siren")])
+        sound("siren", loop=True, volume=0.5)])
     intro = Obj("Intro", id="skip", components=[
         {"type": "skip", "levelActionCamera": [f"intro{i}" for i in levels],
          "anim": {"ref": "skip_button", "component": "Animator"}}])
     doors = Obj("Doors", id="doors", components=[
         {"type": "gateManager", "vehicleCamera": "camera", "gateButton": "gate_button",
          "gateImage": {"ref": "gate_button", "component": "Image"},
-         "sprte": ["pictures/door_open.png", "pictures/door_closed.png"]},
-        with_clip({"type": "AudioSource", "playOnAwake": False}, "clip", "door_open")])
+         "sprte": ["pictures/door_open.png", "pictures/door_closed.png"]}])
     door_relay = Obj("DoorRelay", id="door_relay", components=[
         {"type": "busFinderIncomplete", "mGateManager": {"ref": "doors", "component": "gateManager"}}])
     camera = Obj("Camera", id="camera", position=(0, 5, -10), components=[
@@ -126,7 +126,7 @@ def almanac():
 def build():
     levels = Obj("Levels", children=[level_object(i, level) for i, level in enumerate(LEVELS)])
     objects = [*level_machinery(), Obj("Environment", id="environment", children=[ground()]),
-               spawns(), levels, slots(), canvas()]
+               spawns(), levels, slots(), hud.install(canvas())]
     files = {"scenes/Main.json": scene("Main", objects), "data/levelAlmanac.json": almanac()}
     files.update(level_assets())
     files["pictures/door_open.png"] = door_picture(True)

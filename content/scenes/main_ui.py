@@ -1,6 +1,7 @@
 """The level scene's canvas: clock, driving buttons, dashboard and the level panels."""
 
 from lib import Obj, binding, colour
+from props import sound
 
 WHITE = colour("#ffffff")
 BUTTON = colour("#2659b3")
@@ -23,9 +24,12 @@ def button(name, position, size, text, on_click, id=None, tint=BUTTON, extra=(),
     return node
 
 
-def panel(name, id, title, children):
+def panel(name, id, title, children, jingle=None):
+    """A full-screen panel; its jingle plays each time it is shown."""
     node = Obj(name, id=id, active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}])
+    if jingle:
+        node.components.append(sound(jingle, playOnAwake=True))
     node.add(label("Title", (0, 150), (400, 50), title, 32))
     for child in children:
         node.add(child)
@@ -111,14 +115,17 @@ def canvas():
                id="resume_button"),
         restart_button("pause_restart_button", -30), menu_button("pause_menu_button", -100)]))
     root.add(panel("TimesUpPanel", "times_up_panel", "TIME IS OVER", [
-        restart_button("times_up_restart_button", -30), menu_button("times_up_menu_button", -100)]))
+        restart_button("times_up_restart_button", -30), menu_button("times_up_menu_button", -100)],
+        jingle="level_failed"))
     root.add(panel("FailedPanel", "failed_panel", "LEVEL FAILED", [
-        restart_button("failed_restart_button", -30), menu_button("failed_menu_button", -100)]))
+        restart_button("failed_restart_button", -30), menu_button("failed_menu_button", -100)],
+        jingle="level_failed"))
     root.add(panel("CompletePanel", "complete_panel", "LEVEL COMPLETE", [
         label("CashLabel", (0, 80), (300, 40), "0", 26, id="cash_label"),
         button("NextButton", (0, 0), (200, 50), "NEXT", [game_op("nextLevel")], id="next_button"),
         label("Congo", (0, 0), (400, 50), "ALL LEVELS DONE!", 28, id="congo", active=False),
-        restart_button("complete_restart_button", -70), menu_button("complete_menu_button", -140)]))
+        restart_button("complete_restart_button", -70), menu_button("complete_menu_button", -140)],
+        jingle="level_complete"))
     root.add(Obj("BlockOut", id="block_out", active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour("#000000")}]))
     return root

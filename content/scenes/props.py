@@ -1,16 +1,19 @@
 """Shared building blocks of the driving scenes: primitive meshes and solid props."""
 
 import math
-import pathlib
 import struct
 import zlib
 
 from lib import Obj, colour
 
 
-def mesh(shape, size, tint):
-    """A MeshRenderer component of a primitive shape."""
-    return {"type": "MeshRenderer", "shape": shape, "size": list(size), "color": colour(tint)}
+def mesh(shape, size, tint, surface=None):
+    """A MeshRenderer component of a primitive shape; `surface` picks the desktop's shading
+    (asphalt, grass, dirt, goal, hazard)."""
+    data = {"type": "MeshRenderer", "shape": shape, "size": list(size), "color": colour(tint)}
+    if surface:
+        data["surface"] = surface
+    return data
 
 
 def box(name, position, size, tint, id=None, tag=None, rotation=None, solid=False, active=True):
@@ -22,10 +25,10 @@ def box(name, position, size, tint, id=None, tag=None, rotation=None, solid=Fals
     return piece
 
 
-def shape(kind, name, position, size, tint, id=None, rotation=None, active=True):
+def shape(kind, name, position, size, tint, id=None, rotation=None, active=True, surface=None):
     """A visible primitive without a collider."""
     piece = Obj(name, id=id, position=position, rotation=rotation, active=active)
-    piece.components.append(mesh(kind, size, tint))
+    piece.components.append(mesh(kind, size, tint, surface))
     return piece
 
 
@@ -84,14 +87,9 @@ def transition(source, target, parameter, value=True):
     return {"from": source, "to": target, "parameter": parameter, "value": value}
 
 
-AUDIO = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "audio"
-
-
-def with_clip(component, field, name):
-    """Sets a clip field to audio/NAME.wav once the sound generator has written that file."""
-    if (AUDIO / f"{name}.wav").is_file():
-        component[field] = f"audio/{name}.wav"
-    return component
+def sound(name, **fields):
+    """An AudioSource playing audio/NAME.wav; it waits to be played unless told otherwise."""
+    return {"type": "AudioSource", "clip": f"audio/{name}.wav", "playOnAwake": False, **fields}
 
 
 def png(width, height, pixel):

@@ -4,7 +4,7 @@ the mouse, its name, price and rating bars, buying with cash (out of cash: a
 rewarded video), and on to the level selection."""
 
 from lib import Obj, binding, colour, component, prefab_instance, ref, scene, ui
-from menu_parts import TOP_ROW, button, button_sound, loading_panel
+from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
 from vehicles import SPECS, ratings
 
 PRICES = {"Hauler": 0, "Roadster": 2000, "Titan": 5000, "Ambulance": 8000, "CityBus": 12000,
@@ -55,11 +55,9 @@ def canvas():
         *rating_bar("Speed", "speed", 150),
         *rating_bar("Power", "power", 100),
         *rating_bar("Handling", "handling", 50),
-        ui.icon_button("Left", "back", [binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                        shop("moveLeft")],
+        icon_button("Left", "back", shop("moveLeft"),
                        at="left", position=(24, 40), size=80, id="left"),
-        ui.icon_button("Right", "play", [binding("button_sound", "ButtonSound", "PlayOnButtonPress"),
-                                         shop("moveRight")],
+        icon_button("Right", "play", shop("moveRight"),
                        at="right", position=(-24, 40), size=80, id="right"),
         button("Buy", "BUY", shop("buyVehicle"), style="gold", icon_name="cash",
                at="bottom_right", position=(-24, 24), size=(260, 70), id="buy"),

@@ -6,9 +6,9 @@ Every vehicle carries the whole kit a level may ask for, in this child order:
   pick-up place), 5 ActionCamera, 6 Cargo (one load per level index), 7 Wheels,
   8 FrontDoor, 9 BackDoor (door animators), 10 BusPath (boarding and leaving waypoints)."""
 
-from lib import Obj, colour, prefab
-from props import (box, controller, key, look_rotation, shape, state, track, transition, trigger,
-                   with_clip)
+from lib import Obj, colour, data_asset, prefab
+from props import (box, controller, event, key, look_rotation, shape, state, track, transition, trigger,
+                   png, sound)
 
 LEVEL_COUNT = 10
 # Level indexes whose vehicle carries a load that must not fall.
@@ -65,6 +65,31 @@ SPECS = [
     Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
          (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
+# The stripe along both sides of every vehicle; ChangeMaterialOfTruck gives it the picture of
+# the equipped weapon's index (one per weapon of the commando store).
+LIVERY_MATERIAL = "materials/truck_livery.json"
+LIVERY_COLOURS = ("#ffffff", "#ffd600", "#00e5ff", "#ff1744", "#76ff03", "#ff9100", "#d500f9",
+                  "#1de9b6")
+
+
+def livery_file(index):
+    return f"pictures/livery/livery_{index}.png"
+
+
+def livery_picture(tint):
+    """A stripe with a chevron band: the tint on a dark edge."""
+    r, g, b = (int(tint[i:i + 2], 16) for i in (1, 3, 5))
+
+    def pixel(x, y):
+        edge = y < 2 or y > 13
+        chevron = (x + abs(y - 8)) % 16 < 4
+        if edge:
+            return (30, 30, 30, 255)
+        return (r // 2, g // 2, b // 2, 255) if chevron else (r, g, b, 255)
+
+    return png(64, 16, pixel)
+
+
 # The chassis origin rides this far above the ground at rest (suspension and tyre).
 RIDE_HEIGHT = 0.2
 
@@ -102,6 +127,11 @@ def _body(spec):
         seats.add(seat)
     body.add(Obj("Shell", position=(0, -RIDE_HEIGHT, 0), components=[
         {"type": "MeshRenderer", "mesh": f"models/{spec.model}.glb"}]))
+    for side, x in (("Left", -1), ("Right", 1)):
+        body.add(Obj(f"Livery{side}", position=(x * (spec.width / 2 + 0.01), spec.height * 0.42, 0),
+                     components=[{"type": "MeshRenderer", "shape": "box",
+                                  "size": [0.02, 0.35, spec.length * 0.55],
+                                  "materials": [LIVERY_MATERIAL]}]))
     return body
 
 
@@ -116,21 +146,33 @@ def _bed():
 
 
 def _cargo(spec):
+    """One load per level index; cargo levels carry a loose crate in a low rack on the roof,
+    held by its rails through normal driving and thrown out by a crash or a roll."""
     cargo = Obj("Cargo", components=[{"type": "cargoManager"}])
+    roof = spec.height - RIDE_HEIGHT
     for level in range(LEVEL_COUNT):
-        load = Obj(f"Load{level}", active=False)
-        if level in CARGO_LEVELS:
-            crate_y = spec.height - RIDE_HEIGHT + 0.6
-            load.add(Obj("Crate", tag="cargo", position=(0, crate_y, -spec.length / 4)).comp(
-                "BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
-                "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
-        cargo.add(load)
+        load = cargo.add(Obj(f"Load{level}", active=False))
+        if level not in CARGO_LEVELS:
+            continue
+        z = -spec.length / 4
+        rack = load.add(Obj("Rack", position=(0, roof, z)))
+        for name, position, size in (("Front", (0, 0.2, 1.0), (1.9, 0.4, 0.1)),
+                                     ("Back", (0, 0.2, -1.0), (1.9, 0.4, 0.1)),
+                                     ("Left", (-0.95, 0.2, 0), (0.1, 0.4, 2.1)),
+                                     ("Right", (0.95, 0.2, 0), (0.1, 0.4, 2.1)),
+                                     ("Floor", (0, 0.02, 0), (1.9, 0.04, 2.1))):
+            rack.add(box(name, position, size, "#37474f", solid=True))
+        load.add(Obj("Crate", tag="cargo", position=(0, roof + 0.65, z)).comp(
+            "Rigidbody", mass=60).comp("BoxCollider", size=[1.4, 1.2, 1.6]).comp("iamDown").comp(
+            "MeshRenderer", shape="box", size=[1.4, 1.2, 1.6], color=colour("#9a6b3a")))
     return cargo
 
 
-def _door(name, z, spec):
-    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5))
-    hinge.comp("Animator", controller="animators/vehicle_door.json")
+def _door(name, z, spec, clip, controller_file):
+    """A door on the kerb side; its animator's event plays the door's sound."""
+    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5),
+                components=[sound(clip)])
+    hinge.comp("Animator", controller=controller_file)
     hinge.add(box("Panel", (0, spec.height * 0.45, -0.5), (0.06, spec.height * 0.6, 1.0),
                   "#2b3b48"))
     return hinge
@@ -184,26 +226,28 @@ def vehicle(spec):
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
         _cargo(spec),
         Obj("Wheels", children=wheel_models),
-        _door("FrontDoor", spec.door_z, spec),
-        _door("BackDoor", spec.door_z - 3.2, spec),
+        _door("FrontDoor", spec.door_z, spec, "door_open", "animators/front_door.json"),
+        _door("BackDoor", spec.door_z - 3.2, spec, "door_close", "animators/back_door.json"),
         bus_path,
-        Obj("Engine", id="engine", components=[with_clip(
-            {"type": "AudioSource", "loop": True, "playOnAwake": True, "volume": 0.5}, "clip",
-            "engine_loop")]),
+        Obj("Engine", id="engine", components=[
+            sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
     ])
     return root
 
 
-def door_controller():
+def door_controller(sound_state):
+    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound."""
     swing = 95
 
-    def turn(start, end):
-        return [track("", "rotation", [key(0, (0, start, 0)), key(0.6, (0, end, 0))])]
+    def swing_state(name, start, end):
+        events = [event(0, "play")] if name == sound_state else []
+        return state(name, 0.6, [track("", "rotation", [key(0, (0, start, 0)),
+                                                         key(0.6, (0, end, 0))])], events)
 
     return controller("shut", [
         state("shut", 1, loop=True),
-        state("opening", 0.6, turn(0, swing)),
-        state("closing", 0.6, turn(swing, 0)),
+        swing_state("opening", 0, swing),
+        swing_state("closing", swing, 0),
     ], parameters=["open", "close"], transitions=[
         transition("shut", "opening", "open"),
         transition("closing", "opening", "open"),
@@ -224,7 +268,12 @@ def action_camera_controller():
 
 def build():
     files = {spec.file: prefab(vehicle(spec)) for spec in SPECS}
-    files["animators/vehicle_door.json"] = door_controller()
+    files["animators/front_door.json"] = door_controller("opening")
+    files["animators/back_door.json"] = door_controller("closing")
     files["animators/action_camera.json"] = action_camera_controller()
+    files[LIVERY_MATERIAL] = data_asset("Material", {"color": colour("#ffffff"),
+                                                     "mainTexture": livery_file(0)})
+    for index, tint in enumerate(LIVERY_COLOURS):
+        files[livery_file(index)] = livery_picture(tint)
     return files
 

@@ -12,8 +12,17 @@ void playSound(const Ref<AudioSource>& source, const Ref<AudioClip>& clip) {
   if (auto* sound = clip.get(); player && sound) player->playOneShot(*sound);
 }
 
+void flashMuzzle(const Ref<ParticleSystem>& flash) {
+  constexpr int kFlashParticles = 8;
+  if (auto* particles = flash.get()) particles->Emit(kFlashParticles);
+}
+
 GameObject* activeSoldier(Engine& engine) {
   return engine.findWithTag("Player");
+}
+
+bool keyPressedInPlay(Engine& engine, std::string_view key) {
+  return engine.input().getKeyDown(key) && engine.time().timeScale() > 0;
 }
 
 bool missionInPlay() {

@@ -16,10 +16,6 @@ constexpr float kEyeHeight = 0.6f;
 constexpr float kMuzzleOffset = 0.8f;
 // The fallen enemy lies on its back.
 constexpr float kFallenPitch = -90;
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
 }  // namespace
 
 void MissionEnemy::reflect(TypeBuilder<MissionEnemy>& t) {
@@ -34,6 +30,7 @@ void MissionEnemy::reflect(TypeBuilder<MissionEnemy>& t) {
       .field("moveSpeed", &E::moveSpeed)
       .field("shotSource", &E::shotSource)
       .field("shotClip", &E::shotClip)
+      .field("muzzleFlash", &E::muzzleFlash)
       .field("corpseSeconds", &E::corpseSeconds)
       .op("TakeDamage", &E::TakeDamage)
       .op("Kill", &E::Kill)
@@ -61,7 +58,7 @@ void MissionEnemy::update() {
 // Faces the player; walks closer until in range and in sight, then fires.
 void MissionEnemy::engage(GameObject& target) {
   Vec3 goal = target.transform().position();
-  Vec3 toGoal = flat(goal - transform().position());
+  Vec3 toGoal = onGround(goal - transform().position());
   if (toGoal.length() > 0.01f) transform().lookAt(transform().position() + toGoal);
   bool inRange = toGoal.length() <= fireRange;
   if (inRange && sees(target)) {
@@ -87,6 +84,7 @@ bool MissionEnemy::sees(const GameObject& target) const {
 void MissionEnemy::shoot() {
   cooldown_ = fireInterval;
   playSound(shotSource, shotClip);
+  flashMuzzle(muzzleFlash);
   if (auto* player = PlayerHealth::instance.get()) player->TakeDamage(damagePerShot_);
 }
 

@@ -8,10 +8,6 @@ namespace {
 constexpr float kRerouteSeconds = 1;
 // A route corner counts as reached this close (metres, on the ground plane).
 constexpr float kArriveDistance = 0.4f;
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
 }  // namespace
 
 void MissionNavigation::reflect(TypeBuilder<MissionNavigation>& t) {
@@ -41,10 +37,10 @@ void RouteWalker::walk(Transform& walker, Vec3 goal, float speed, float dt) {
     rerouteIn_ = kRerouteSeconds;
     route_ = routeBetween(walker.position(), goal);
   }
-  while (!route_.empty() && flat(route_.front() - walker.position()).length() < kArriveDistance)
+  while (!route_.empty() && onGround(route_.front() - walker.position()).length() < kArriveDistance)
     route_.erase(route_.begin());
   if (route_.empty()) return;
-  Vec3 step = flat(route_.front() - walker.position());
+  Vec3 step = onGround(route_.front() - walker.position());
   float length = step.length();
   walker.translate(step / length * std::min(length, speed * dt), Space::World);
 }

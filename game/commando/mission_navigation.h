@@ -29,6 +29,11 @@ class MissionNavigation : public Component {
   std::unique_ptr<NavMesh> mesh_;
 };
 
+// `v` on the ground plane (its height dropped): walkers move and measure there.
+inline Vec3 onGround(Vec3 v) {
+  return {v.x, 0, v.z};
+}
+
 // A route through the scene's MissionNavigation; without one (or off its
 // mesh), the straight line to `to`.
 std::vector<Vec3> routeBetween(Vec3 from, Vec3 to);

@@ -31,7 +31,7 @@ void PlayerHealth::awake() {
 }
 
 void PlayerHealth::update() {
-  if (engine().input().getKeyDown("h")) UseHealthBox();
+  if (keyPressedInPlay(engine(), "h")) UseHealthBox();
   setLabel(healthText, std::to_string(static_cast<int>(std::ceil(health))));
   if (auto* bar = healthBar.get()) bar->setFillAmount(maxHealth > 0 ? health / maxHealth : 0);
   if (const auto* store = StoreController::Instance.get())

@@ -1,5 +1,6 @@
 #include "game/commando/weapon_switch.h"
 
+#include "game/commando/combat.h"
 #include "game/commando/player_position_holdar.h"
 #include "game/commando/player_weapon.h"
 #include "game/core/checked.h"
@@ -21,7 +22,7 @@ void WeaponSwitch::start() {
 }
 
 void WeaponSwitch::update() {
-  if (engine().input().getKeyDown("q") && engine().time().timeScale() > 0) NextWeapon();
+  if (keyPressedInPlay(engine(), "q")) NextWeapon();
 }
 
 // The position of the figure in play among the set-up's figures; -1 for none.

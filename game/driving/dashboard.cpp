@@ -2,6 +2,7 @@
 
 #include "game/core/checked.h"
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/level_almanac.h"
 #include "game/driving/truck_switch_manager.h"
 
@@ -58,6 +59,7 @@ void sirenManager::start() {
 }
 
 void sirenManager::checkData(std::vector<std::string>& problems) const {
+  reportSilent("audio", audio.get(), problems);
   reportShortArray("lightt", lightt.size(), kVehicleSlots, "vehicle slots", problems);
 }
 

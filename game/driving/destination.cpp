@@ -1,6 +1,7 @@
 #include "game/driving/destination.h"
 
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/vehicle_lookup.h"
@@ -98,6 +99,22 @@ void levelCompletion::onEnable() {
 
 void levelCompletion::levelComplete() {
   if (auto* controller = GameManager::instance.get()) controller->levelComplete();
+}
+
+void DestinationManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("fireWorks", static_cast<bool>(fireWorks), problems);
+  reportUnset("carCamra", static_cast<bool>(carCamra), problems);
+  reportUnset("DestinationCamra", static_cast<bool>(DestinationCamra), problems);
+}
+
+void levelEndPoint::checkData(std::vector<std::string>& problems) const {
+  reportUnset("endScene", static_cast<bool>(endScene), problems);
+}
+
+void levelCompletion::checkData(std::vector<std::string>& problems) const {
+  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
+  reportUnset("levelEndingCamera", static_cast<bool>(levelEndingCamera), problems);
+  reportEndless("the ending sequence", &gameObject(), "levelComplete", problems);
 }
 
 }  // namespace hs::game

@@ -23,6 +23,8 @@ class DestinationManager : public Component {
 
   static void reflect(TypeBuilder<DestinationManager>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void awake() override;
   void start() override;
   void onTriggerEnter(Collider& other) override;
@@ -44,6 +46,8 @@ class levelEndPoint : public Component {
 
   static void reflect(TypeBuilder<levelEndPoint>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void onTriggerStay(Collider& other) override;
 };
 
@@ -53,6 +57,8 @@ class levelCompletion : public Component {
   Ref<GameObject> levelEndingCamera;
 
   static void reflect(TypeBuilder<levelCompletion>& t);
+
+  void checkData(std::vector<std::string>& problems) const override;
 
   void onEnable() override;
   void levelComplete();

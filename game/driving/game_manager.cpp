@@ -6,6 +6,7 @@
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/player_position_manager.h"
 #include "game/driving/time_manager.h"
 #include "game/passengers/scene_triggers.h"
@@ -87,6 +88,19 @@ void GameManager::start() {
 }
 
 void GameManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("mAudioSource", static_cast<bool>(mAudioSource), problems);
+  reportUnset("bgMusic", static_cast<bool>(bgMusic), problems);
+  reportUnset("levelCompleteSound", static_cast<bool>(levelCompleteSound), problems);
+  for (const auto& [field, panel] : {std::pair{"pauseMenu", &pauseMenu},
+                                     {"levelFailedMenu", &levelFailedMenu},
+                                     {"levelCompleteMenu", &levelCompleteMenu},
+                                     {"timesUp", &timesUp},
+                                     {"objectiveMenu", &objectiveMenu},
+                                     {"nextBtn", &nextBtn},
+                                     {"congo", &congo}})
+    reportUnset(field, static_cast<bool>(*panel), problems);
+  reportUnset("cashEarn", static_cast<bool>(cashEarn), problems);
+  reportUnset("objText", static_cast<bool>(objText), problems);
   if (const auto* almanac = mlevelAlmanac.get())
     reportShortLevelArray("mlevelAlmanac.levelObjectives", almanac->levelObjectives.size(),
                           problems);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/trailer.h"
 #include "game/driving/vehicle_lookup.h"
@@ -188,6 +189,17 @@ void ParkingTrigger::setOccupied(bool occupied) {
   if (!bay) return;
   if (tNum == 1) bay->t1 = occupied;
   if (tNum == 2) bay->t2 = occupied;
+}
+
+void ParkingManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("TimerCountMen", static_cast<bool>(TimerCountMen), problems);
+  reportUnset("CountDownText", static_cast<bool>(CountDownText), problems);
+  reportUnset("ParkRenderer", static_cast<bool>(ParkRenderer), problems);
+}
+
+void ParkingTrigger::checkData(std::vector<std::string>& problems) const {
+  reportUnset("warning", static_cast<bool>(warning), problems);
+  reportUnset("tManager", static_cast<bool>(tManager), problems);
 }
 
 }  // namespace hs::game

@@ -36,6 +36,8 @@ class ParkingManager : public Component {
 
   static void reflect(TypeBuilder<ParkingManager>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void start() override;
   void update() override;
 
@@ -70,6 +72,8 @@ class ParkingTrigger : public Component {
   Ref<ParkingManager> tManager;
 
   static void reflect(TypeBuilder<ParkingTrigger>& t);
+
+  void checkData(std::vector<std::string>& problems) const override;
 
   void onTriggerStay(Collider& other) override;
   void onTriggerExit(Collider& other) override;

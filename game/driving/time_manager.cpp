@@ -9,6 +9,7 @@
 #include "game/core/checked.h"
 #include "game/core/keys.h"
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/player_position_manager.h"
 
@@ -72,6 +73,8 @@ void TimeManager::update() {
 }
 
 void TimeManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("timeText", static_cast<bool>(timeText), problems);
+  reportSilent("tickSound", tickSound.get(), problems);
   if (const auto* almanac = mlevelAlmanac.get()) {
     reportShortLevelArray("mlevelAlmanac.levelTimes", almanac->levelTimes.size(), problems);
     reportShortLevelArray("mlevelAlmanac.secondTimes", almanac->secondTimes.size(), problems);

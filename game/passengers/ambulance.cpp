@@ -1,6 +1,7 @@
 #include "game/passengers/ambulance.h"
 
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/time_manager.h"
 #include "game/driving/truck_switch_manager.h"
 #include "game/driving/vehicle_lookup.h"
@@ -87,6 +88,11 @@ void myHandController::reflect(TypeBuilder<myHandController>& t) {
   t.field("vehicleController", &myHandController::vehicleController)
       .field("hannds", &myHandController::hannds)
       .field("steering", &myHandController::steering);
+}
+
+void amublancePark::checkData(std::vector<std::string>& problems) const {
+  reportUnset("nextParkPlace", static_cast<bool>(nextParkPlace), problems);
+  reportUnset("hideThem", static_cast<bool>(hideThem), problems);
 }
 
 }  // namespace hs::game

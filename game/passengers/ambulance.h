@@ -32,6 +32,8 @@ class amublancePark : public Component {
 
   static void reflect(TypeBuilder<amublancePark>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void start() override;
   void onTriggerStay(Collider& other) override;
 

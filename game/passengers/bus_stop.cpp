@@ -3,6 +3,7 @@
 #include "game/core/checked.h"
 #include "game/core/show_hide.h"
 #include "game/core/singleton.h"
+#include "game/core/unwired.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/vehicle_lookup.h"
 #include "game/passengers/mission_helpers.h"
@@ -66,6 +67,8 @@ void parkManager::onTriggerStay(Collider& other) {
 }
 
 void parkManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("gateButton", static_cast<bool>(gateButton), problems);
+  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
   if (myallPassanger.empty() && dropMyPassangerPlz.empty())
     problems.push_back(
         "warning: nobody boards (myallPassanger) or leaves (dropMyPassangerPlz) at this stop, so "
@@ -144,6 +147,9 @@ void gateManager::awake() {
 }
 
 void gateManager::checkData(std::vector<std::string>& problems) const {
+  reportUnset("gateButton", static_cast<bool>(gateButton), problems);
+  reportUnset("gateImage", static_cast<bool>(gateImage), problems);
+  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
   if (sprte.size() < 2)
     problems.push_back("sprte has " + std::to_string(sprte.size()) +
                        " entries, fewer than the 2 door-button pictures (open, closed)");

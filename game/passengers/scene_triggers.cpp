@@ -2,6 +2,7 @@
 
 #include "game/core/checked.h"
 #include "game/core/show_hide.h"
+#include "game/core/unwired.h"
 #include "game/driving/game_manager.h"
 #include "game/driving/level_almanac.h"
 #include "game/driving/player_position_manager.h"
@@ -86,6 +87,10 @@ void skip::awake() {
 
 void skip::checkData(std::vector<std::string>& problems) const {
   reportShortLevelArray("levelActionCamera", levelActionCamera.size(), problems);
+  reportUnset("anim", static_cast<bool>(anim), problems);
+  for (std::size_t level = 0; level < levelActionCamera.size(); ++level)
+    reportEndless("levelActionCamera[" + std::to_string(level) + "]",
+                  levelActionCamera[level].get(), "ActionOff", problems);
 }
 
 void skip::showSkip() {
@@ -157,6 +162,11 @@ void destroyAfter::update() {
 void levelup::onTriggerEnter(Collider& other) {
   const GameObject& entering = other.gameObject();
   if (entering.compareTag("Player")) engine().log().info("Collided" + entering.name());
+}
+
+void offAction::checkData(std::vector<std::string>& problems) const {
+  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
+  reportEndless("this sequence", &gameObject(), "ActionOff", problems);
 }
 
 }  // namespace hs::game

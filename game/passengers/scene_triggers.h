@@ -76,6 +76,8 @@ class offAction : public Component {
 
   static void reflect(TypeBuilder<offAction>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void ActionOff();
 
  private:

@@ -1,4 +1,5 @@
 #include "game/passengers/traffic_ai.h"
+#include "game/core/unwired.h"
 
 namespace hs::game {
 
@@ -52,6 +53,11 @@ void controller::onTriggerStay(Collider& other) {
 
 void controller::onTriggerExit(Collider& other) {
   if (other.gameObject().compareTag("Player")) changeSpeed(mMove, moveSpeed);
+}
+
+void TrafficAI::checkData(std::vector<std::string>& problems) const {
+  reportUnset("path", static_cast<bool>(path), problems);
+  reportSilent("hornSound", hornSound.get(), problems);
 }
 
 }  // namespace hs::game

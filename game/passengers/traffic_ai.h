@@ -20,6 +20,8 @@ class TrafficAI : public Component {
 
   static void reflect(TypeBuilder<TrafficAI>& t);
 
+  void checkData(std::vector<std::string>& problems) const override;
+
   void onTriggerStay(Collider& other) override;
   void onTriggerExit(Collider& other) override;
 };

@@ -72,7 +72,8 @@ void ObjectiveLine::lateUpdate() {
   const auto* almanac = controller ? controller->mlevelAlmanac.get() : nullptr;
   const std::string* objective =
       almanac ? at(almanac->levelObjectives, PlayerPositionManager::currentLevel) : nullptr;
-  bool shown = objective && !objective->empty() && controller->objecthide;
+  bool frozen = engine().time().timeScale() <= 0;
+  bool shown = objective && !objective->empty() && controller->objecthide && !frozen;
   setShown(line, shown);
   if (shown) setLabel(line, *objective);
 }

@@ -48,7 +48,8 @@ class GoalArrow : public Component {
 };
 
 // The running level's objective (levelAlmanac) as one line of the HUD, shown
-// once the objective panel has been dismissed.
+// once the objective panel has been dismissed and hidden while time is frozen
+// (pause, results: their panels take the screen).
 class ObjectiveLine : public Component {
  public:
   Ref<Text> line;

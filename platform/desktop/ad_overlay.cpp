@@ -18,12 +18,30 @@ std::string describe(const ads::detail::AdSlot& slot) {
          std::string(ads::formatName(slot.format)) + (slot.id.empty() ? "" : ": " + slot.id);
 }
 
+const char* endingCommand(ads::AdEnding ending) {
+  switch (ending) {
+    case ads::AdEnding::Finish:
+      return "finish";
+    case ads::AdEnding::Skip:
+      return "skip";
+    case ads::AdEnding::Close:
+      return "close";
+    case ads::AdEnding::Abort:
+      return "abort";
+  }
+  return "";
+}
+
 void queueEnding(UiActions& actions, ads::AdSimulation& simulation, const ads::detail::AdSlot& slot,
                  ads::AdEnding ending) {
-  actions.push_back([ref = Ref<ads::AdSimulation>(simulation),
-                     target = ads::AdTarget{slot.network, slot.format}, ending] {
-    if (ads::AdSimulation* live = ref.get()) live->endOpenAd(target, ending);
-  });
+  std::string command = std::string("ads ") + endingCommand(ending) + " " +
+                        std::string(ads::networkName(slot.network)) + "." +
+                        std::string(ads::formatName(slot.format));
+  actions.push_back(UiAction{command, [ref = Ref<ads::AdSimulation>(simulation),
+                                       target = ads::AdTarget{slot.network, slot.format}, ending] {
+                               if (ads::AdSimulation* live = ref.get())
+                                 live->endOpenAd(target, ending);
+                             }});
 }
 
 bool centredButton(const char* label, float scale) {

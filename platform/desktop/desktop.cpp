@@ -136,14 +136,15 @@ std::optional<std::filesystem::path> screenshotFile() {
 }
 
 // Draws one frame: the scene, then the game's UI and the ads through ImGui,
-// then runs what the UI's clicks asked for.
+// and collects what the UI's clicks asked for.
 class Frame {
  public:
   Frame(Engine& engine, Window& window, std::ostream& err)
       : engine_(engine), window_(window), textures_(engine.assets(), err), renderer_(textures_) {}
 
-  // `runClicks` false draws without acting on the clicks (scripted runs, screenshots).
-  void draw(bool runClicks) {
+  // What the frame's clicks asked for goes to `clicks`; null ignores them
+  // (scripted runs, screenshots).
+  void draw(desktop::UiActions* clicks) {
     auto [width, height] = window_.drawableSize();
     renderer_.draw(engine_, width, height);
     ImGui_ImplSDL2_NewFrame();
@@ -155,7 +156,7 @@ class Frame {
     if (fonts.prepare(points.scale)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
     io.FontDefault = fonts.widgetFont();
     // A scripted window shows no hover or press from wherever the pointer rests.
-    if (!runClicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    if (!clicks) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     desktop::UiActions actions;
@@ -163,9 +164,7 @@ class Frame {
     desktop::drawAds(engine_, points, fonts, actions);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (runClicks)
-      for (auto& action : actions)
-        action();
+    if (clicks) clicks->insert(clicks->end(), actions.begin(), actions.end());
     drawnWidth_ = width;
     drawnHeight_ = height;
   }
@@ -198,8 +197,16 @@ struct GameWindow::Attached {
   desktop::InputFeed feed;
   desktop::AudioOutput audio;
 
-  Attached(Engine& engine, Window& window, std::ostream& err)
-      : engine(engine), frame(engine, window, err), feed(engine.input()), audio(err) {}
+  desktop::InputNote note;
+  // Clicks of the last frame drawn, run before the next one.
+  desktop::UiActions clicks;
+
+  Attached(Engine& engine, Window& window, std::ostream& err, desktop::InputNote note)
+      : engine(engine),
+        frame(engine, window, err),
+        feed(engine.input(), note),
+        audio(err),
+        note(std::move(note)) {}
 };
 
 GameWindow::GameWindow(std::ostream& err, WindowInput input)
@@ -209,11 +216,12 @@ GameWindow::~GameWindow() {
   detach();
 }
 
-void GameWindow::attach(Engine& engine) {
+void GameWindow::attach(Engine& engine, std::function<void(const std::string&)> note) {
   detach();
-  attached_ = std::make_unique<Attached>(engine, parts_->window, parts_->err);
-  bool runClicks = parts_->input == WindowInput::Player;
-  engine.setDrawCallback([this, runClicks] { attached_->frame.draw(runClicks); });
+  attached_ = std::make_unique<Attached>(engine, parts_->window, parts_->err, std::move(note));
+  bool player = parts_->input == WindowInput::Player;
+  engine.setDrawCallback(
+      [this, player] { attached_->frame.draw(player ? &attached_->clicks : nullptr); });
 }
 
 void GameWindow::detach() {
@@ -248,14 +256,25 @@ void GameWindow::frame(float seconds) {
     attached_->feed.handle(event);
   }
   if (player) attached_->feed.finishFrame();
+  runClicks();
   attached_->engine.frame(seconds);
   attached_->audio.mix(attached_->engine);
   SDL_GL_SwapWindow(parts_->window.handle());
 }
 
+// Clicks take effect between frames, as a script's presses do.
+void GameWindow::runClicks() {
+  desktop::UiActions clicks = std::move(attached_->clicks);
+  attached_->clicks.clear();
+  for (const desktop::UiAction& click : clicks) {
+    if (attached_->note) attached_->note(click.command);
+    click.run();
+  }
+}
+
 std::string GameWindow::screenshot(const std::filesystem::path& file) {
   Frame& frame = attached_->frame;
-  frame.draw(false);
+  frame.draw(nullptr);
   if (!saveBackBuffer(file, frame.drawnWidth(), frame.drawnHeight()))
     return "cannot write the screenshot \"" + file.string() + "\"";
   return {};

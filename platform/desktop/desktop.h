@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,8 +29,11 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // Draws `engine`'s frames from now on (and plays its sounds); detach before
-  // the engine goes away.
-  void attach(Engine& engine);
+  // the engine goes away. With player input, `note` is told everything the
+  // player does, as scenario commands ("set key w down", "press Canvas/Play",
+  // "ads close admob.interstitial"), as it reaches the game. The player's
+  // clicks take effect between frames, before the next one starts.
+  void attach(Engine& engine, std::function<void(const std::string&)> note = {});
   void detach();
 
   // True once the player has closed the window.
@@ -46,6 +50,7 @@ class GameWindow {
  private:
   struct Parts;
   struct Attached;
+  void runClicks();
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Attached> attached_;
 };

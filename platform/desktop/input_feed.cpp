@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/desktop/command_text.h"
+#include "platform/engine/value.h"
+
 namespace hs::desktop {
 
 namespace {
@@ -40,6 +43,7 @@ int engineMouseButton(int sdlButton) {
 void InputFeed::setKey(const std::string& key, bool down) {
   if (key.empty()) return;
   input_.setKey(key, down);
+  if (note_) note_("set key " + commandWord(key) + (down ? " down" : " up"));
   if (down)
     heldKeys_.insert(key);
   else
@@ -48,10 +52,10 @@ void InputFeed::setKey(const std::string& key, bool down) {
 
 // Keys and buttons held when the window loses focus would never see their release.
 void InputFeed::releaseAll() {
-  for (const std::string& key : heldKeys_)
-    input_.setKey(key, false);
-  for (int button : heldButtons_)
-    input_.setMouseButton(button, false);
+  for (const std::string& key : std::set<std::string>(heldKeys_))
+    setKey(key, false);
+  for (int button : std::set<int>(heldButtons_))
+    setMouseButton(button, false);
   heldKeys_.clear();
   heldButtons_.clear();
 }
@@ -64,14 +68,8 @@ void InputFeed::handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (int button = engineMouseButton(event.button.button); button >= 0) {
-        bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        input_.setMouseButton(button, down);
-        if (down)
-          heldButtons_.insert(button);
-        else
-          heldButtons_.erase(button);
-      }
+      if (int button = engineMouseButton(event.button.button); button >= 0)
+        setMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
       motionX_ += static_cast<float>(event.motion.xrel);
@@ -88,12 +86,30 @@ void InputFeed::handle(const SDL_Event& event) {
   }
 }
 
+void InputFeed::setMouseButton(int button, bool down) {
+  input_.setMouseButton(button, down);
+  if (down)
+    heldButtons_.insert(button);
+  else
+    heldButtons_.erase(button);
+  if (note_) note_("set mouse button " + std::to_string(button) + (down ? " down" : " up"));
+}
+
+void InputFeed::setAxis(const std::string& axis, float value) {
+  input_.setAxis(axis, value);
+  // An axis never set reads as 0.
+  auto [known, added] = axes_.try_emplace(axis, 0.0f);
+  if (known->second == value) return;
+  known->second = value;
+  if (note_) note_("set axis " + commandWord(axis) + " " + Value(value).toText());
+}
+
 void InputFeed::finishFrame() {
-  input_.setAxis("Mouse X", motionX_ * kMouseAxisScale);
-  input_.setAxis("Mouse Y", -motionY_ * kMouseAxisScale);
-  input_.setAxis("Mouse ScrollWheel", wheel_ * kMouseAxisScale);
-  input_.setAxis("Horizontal", axisOf(input_, "a", "left", "d", "right"));
-  input_.setAxis("Vertical", axisOf(input_, "s", "down", "w", "up"));
+  setAxis("Mouse X", motionX_ * kMouseAxisScale);
+  setAxis("Mouse Y", -motionY_ * kMouseAxisScale);
+  setAxis("Mouse ScrollWheel", wheel_ * kMouseAxisScale);
+  setAxis("Horizontal", axisOf(input_, "a", "left", "d", "right"));
+  setAxis("Vertical", axisOf(input_, "s", "down", "w", "up"));
   motionX_ = motionY_ = wheel_ = 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,9 +21,13 @@ inline constexpr float kMouseAxisScale = 0.1f;
 // The engine's number of an SDL mouse button, or -1 for the side buttons.
 int engineMouseButton(int sdlButton);
 
+// Told every change the feed makes, as a scenario command ("set key w down",
+// "set mouse button 0 up", "set axis \"Mouse X\" 0.3"); axes only when they change.
+using InputNote = std::function<void(const std::string& command)>;
+
 class InputFeed {
  public:
-  explicit InputFeed(Input& input) : input_(input) {}
+  explicit InputFeed(Input& input, InputNote note = {}) : input_(input), note_(std::move(note)) {}
 
   void handle(const SDL_Event& event);
   // Sets the axes from what the frame's events brought.
@@ -29,9 +35,13 @@ class InputFeed {
 
  private:
   void setKey(const std::string& key, bool down);
+  void setMouseButton(int button, bool down);
+  void setAxis(const std::string& axis, float value);
   void releaseAll();
 
   Input& input_;
+  InputNote note_;
+  std::map<std::string, float> axes_;
   std::set<std::string> heldKeys_;
   std::set<int> heldButtons_;
   float motionX_ = 0, motionY_ = 0, wheel_ = 0;

@@ -33,6 +33,9 @@ inline constexpr Color kWidgetText{1, 1, 1, 1};
 inline constexpr Color kPopup{0.07f, 0.09f, 0.13f, 0.97f};
 inline constexpr Color kPopupHover{0.18f, 0.35f, 0.62f, 1};
 
+// Space between a text and the sides of the panel it is drawn on (same object).
+inline constexpr float kTextPadding = 12;
+
 // Texts at least this large (reference pixels) and button labels are set in
 // the bold face.
 inline constexpr int kBoldFromSize = 26;

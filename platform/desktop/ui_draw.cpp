@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/desktop/command_text.h"
 #include "platform/desktop/theme.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui.h"
@@ -161,7 +162,15 @@ class UiWalk {
   void drawGraphics(const GameObject& object, const PixelRect& at) {
     const Outline* outline = enabledComponent<Outline>(object);
     if (const Image* image = enabledComponent<Image>(object)) drawImage(*image, outline, at);
-    if (const Text* text = enabledComponent<Text>(object)) drawText(*text, outline, at);
+    if (const Text* text = enabledComponent<Text>(object))
+      drawText(*text, outline, padded(object, at));
+  }
+
+  // A text on its own panel keeps clear of the panel's edges.
+  PixelRect padded(const GameObject& object, PixelRect at) const {
+    if (!enabledComponent<Image>(object)) return at;
+    float inset = std::min(pixelsOf(theme::kTextPadding), at.width * 0.25f);
+    return {at.x + inset, at.y, at.width - 2 * inset, at.height};
   }
 
   void drawShadow(const PixelRect& at, float rounding) {
@@ -243,11 +252,15 @@ class UiWalk {
     }
   }
 
+  // `command` names the scenario command (with its value) that does the same.
   template <class Widget, class Apply>
-  void queue(const Widget& widget, Apply apply) {
-    actions_.push_back([ref = Ref<Widget>(const_cast<Widget*>(&widget)), apply] {
-      if (Widget* live = ref.get()) apply(*live);
-    });
+  void queue(const Widget& widget, const std::string& command, const std::string& value,
+             Apply apply) {
+    std::string path = commandPath(widget.gameObject());
+    actions_.push_back(UiAction{command + " " + path + (value.empty() ? "" : " " + value),
+                                [ref = Ref<Widget>(const_cast<Widget*>(&widget)), apply] {
+                                  if (Widget* live = ref.get()) apply(*live);
+                                }});
   }
 
   // A raised rounded button: shadow, body in the button image's colour (or its
@@ -263,7 +276,7 @@ class UiWalk {
     bool held = ImGui::IsItemActive();
     bool hovered = ImGui::IsItemHovered();
     ImGui::EndDisabled();
-    if (clicked) queue(button, [](Button& live) { live.press(); });
+    if (clicked) queue(button, "press", "", [](Button& live) { live.press(); });
     float shade = held ? theme::kPressShade : hovered ? theme::kHoverShade : 1;
     float alpha = button.pressable() ? 1 : theme::kDisabledAlpha;
     sunk = held ? pixelsOf(theme::kPressDepth) : 0;
@@ -313,7 +326,8 @@ class UiWalk {
     ImGui::BeginDisabled(!slider.interactable);
     float value = slider.value();
     if (ImGui::SliderFloat("##slider", &value, slider.minValue, slider.maxValue, ""))
-      queue(slider, [value](Slider& live) { live.setValue(value); });
+      queue(slider, "set slider", Value(value).toText(),
+            [value](Slider& live) { live.setValue(value); });
     ImGui::EndDisabled();
     endWidget();
   }
@@ -331,7 +345,9 @@ class UiWalk {
       ImGui::SetNextItemWidth(at.width);
       changed = ImGui::SliderFloat("##scrollbar", &value, 0, 1, "");
     }
-    if (changed) queue(bar, [value](Scrollbar& live) { live.setValue(value); });
+    if (changed)
+      queue(bar, "set scrollbar", Value(value).toText(),
+            [value](Scrollbar& live) { live.setValue(value); });
     ImGui::EndDisabled();
     endWidget();
   }
@@ -346,7 +362,8 @@ class UiWalk {
       for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
         ImGui::PushID(i);
         if (ImGui::Selectable(dropdown.options[i].c_str(), i == dropdown.value()))
-          queue(dropdown, [i](Dropdown& live) { live.setValue(i); });
+          queue(dropdown, "set dropdown", std::to_string(i),
+                [i](Dropdown& live) { live.setValue(i); });
         ImGui::PopID();
       }
       ImGui::EndCombo();
@@ -363,7 +380,8 @@ class UiWalk {
     if (label) ImGui::PushStyleColor(ImGuiCol_Text, vec(label->color));
     bool on = toggle.isOn();
     std::string id = (label ? label->text : std::string()) + "##toggle";
-    if (ImGui::Checkbox(id.c_str(), &on)) queue(toggle, [on](Toggle& live) { live.setIsOn(on); });
+    if (ImGui::Checkbox(id.c_str(), &on))
+      queue(toggle, "set toggle", on ? "true" : "false", [on](Toggle& live) { live.setIsOn(on); });
     if (label) ImGui::PopStyleColor();
     ImGui::EndDisabled();
     endWidget();

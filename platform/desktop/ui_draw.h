@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/fonts.h"
@@ -15,9 +16,15 @@ class Engine;
 
 namespace hs::desktop {
 
-// What clicks asked for, run after the drawing walk: a press may activate,
-// create or destroy objects, which must not happen under the walk.
-using UiActions = std::vector<std::function<void()>>;
+// What a click asked for, run after the drawing walk (a press may activate,
+// create or destroy objects, which must not happen under the walk), and the
+// scenario command that does the same ("press Canvas/Play", "set slider
+// Canvas/Volume 0.5"), so that a session can be recorded.
+struct UiAction {
+  std::string command;
+  std::function<void()> run;
+};
+using UiActions = std::vector<UiAction>;
 
 // Size of labels without their own size (dropdowns, toggles), in reference pixels.
 inline constexpr float kWidgetFontSize = 14;

@@ -203,6 +203,18 @@ void Animator::onEnable() {
   if (!playback_.clip()) enterDefault();
 }
 
+void Animator::checkData(std::vector<std::string>& problems) const {
+  if (!controller) problems.push_back("controller is not set: the animator never plays");
+}
+
+bool Animator::callsOperation(std::string_view op) const {
+  if (!controller) return false;
+  return std::ranges::any_of(controller->states, [op](const AnimationClipData& state) {
+    return std::ranges::any_of(state.events,
+                               [op](const AnimationEvent& event) { return event.op == op; });
+  });
+}
+
 void Animator::enterDefault() {
   if (!controller) return;
   if (const AnimationClipData* state = controller->state(controller->defaultState)) enter(*state);

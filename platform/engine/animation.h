@@ -144,6 +144,11 @@ class Animator : public Component {
 
   static void reflect(TypeBuilder<Animator>& t);
 
+  // An animator without a controller never plays: a scene must give it one.
+  void checkData(std::vector<std::string>& problems) const override;
+  // True when some state of the controller has an event calling `op`.
+  bool callsOperation(std::string_view op) const;
+
   void onEnable() override;
   void onDisable() override;
   void update() override;

@@ -72,6 +72,8 @@ class Button : public Component {
   // Fires onClick when the button can be pressed; false when the press was refused.
   bool press();
   bool pressable() const;
+  // A button bound to nothing does nothing when pressed: a scene must bind it.
+  void checkData(std::vector<std::string>& problems) const override;
 };
 
 // A value between minValue and maxValue; onValueChanged gets the new value.

@@ -16,6 +16,10 @@ struct CheckResult {
   std::string out;
 };
 
+// A button bound to something, as check-data wants every button.
+constexpr const char* kButton =
+    R"(, {"type": "Button", "onClick": [{"target": "thing", "component": "Button", "op": "press"}]})";
+
 // One scene with one object placed at `rect` (a UiRect) with `components`.
 CheckResult checkScene(const std::string& sceneName, const std::string& rect,
                        const std::string& components) {
@@ -26,7 +30,7 @@ CheckResult checkScene(const std::string& sceneName, const std::string& rect,
   std::ofstream(assets / "scenes/s.json")
       << R"({"scene": ")" << sceneName << R"(", "objects": [{"name": "Canvas", "components": [
          {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
-         "children": [{"name": "Thing", "components": [{"type": "UiRect", )"
+         "children": [{"id": "thing", "name": "Thing", "components": [{"type": "UiRect", )"
       << rect << "}" << components << "]}]}]}";
   std::ostringstream out, err;
   const int status = hs::app::runCheckData(assets, out, err);
@@ -37,7 +41,7 @@ constexpr const char* kTopRight =
     R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [200, 60], "position": )";
 
 TEST(BannerStrip, ControlsAndLabelsUnderTheTopStripFail) {
-  for (const std::string widget : {R"(, {"type": "Button"})", R"(, {"type": "Text", "text": "0"})",
+  for (const std::string widget : {kButton, R"(, {"type": "Text", "text": "0"})",
                                    R"(, {"type": "Dropdown", "options": ["ON"]})"}) {
     const CheckResult under = checkScene("menu", std::string(kTopRight) + "[-10, -20]", widget);
     EXPECT_EQ(under.status, 1);
@@ -53,19 +57,18 @@ TEST(BannerStrip, ControlsAndLabelsUnderTheTopStripFail) {
 TEST(BannerStrip, CentredControlsAreCheckedAtFourThreeToo) {
   // 340 above the centre reaches the strip of a 16:9 window only.
   const std::string centred = R"("size": [200, 40], "position": [0, 320])";
-  const CheckResult wide = checkScene("menu", centred, R"(, {"type": "Button"})");
+  const CheckResult wide = checkScene("menu", centred, kButton);
   EXPECT_NE(wide.out.find("at 1280x720"), std::string::npos) << wide.out;
   // Anchored to the top, the strip is reached at both shapes; the first fault is reported.
-  const CheckResult top =
-      checkScene("menu", R"("anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [200, 40])",
-                 R"(, {"type": "Button"})");
+  const CheckResult top = checkScene(
+      "menu", R"("anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [200, 40])", kButton);
   EXPECT_EQ(top.status, 1) << top.out;
 }
 
 TEST(BannerStrip, PanelsAndTheGameplaySceneMayUseTheStrip) {
   const std::string atTop = std::string(kTopRight) + "[0, 0]";
   EXPECT_EQ(checkScene("menu", atTop, R"(, {"type": "Image"})").status, 0);
-  EXPECT_EQ(checkScene("Main", atTop, R"(, {"type": "Button"})").status, 0);
+  EXPECT_EQ(checkScene("Main", atTop, kButton).status, 0);
 }
 
 }  // namespace

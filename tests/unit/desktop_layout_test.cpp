@@ -98,12 +98,12 @@ TEST(DesktopLayout, ElementsApartAt16By9StayApartAtOtherShapes) {
     Vec2 position, size;
   };
   const Placed hud[] = {
-      {{0, 1}, {24, -24}, {220, 220}},    // minimap, top left
-      {{0.5f, 1}, {0, -76}, {160, 120}},  // goal arrow, under the clock
-      {{1, 1}, {-24, -24}, {64, 64}},     // pause, top right
-      {{0, 0}, {24, 120}, {180, 180}},    // speedometer, bottom left
-      {{0.5f, 0}, {0, 20}, {760, 44}},    // objective line, bottom centre
-      {{1, 0}, {-24, 24}, {120, 200}},    // gear lever, bottom right
+      {{0, 1}, {24, -24}, {220, 220}},   // minimap, top left
+      {{0.5f, 1}, {0, -70}, {180, 60}},  // goal arrow, under the clock
+      {{1, 1}, {-24, -24}, {64, 64}},    // pause, top right
+      {{0, 0}, {24, 196}, {180, 180}},   // speedometer, bottom left
+      {{0.5f, 0}, {0, 16}, {760, 56}},   // objective line, bottom centre
+      {{1, 0}, {-24, 24}, {120, 200}},   // gear lever, bottom right
   };
   auto gaps = [&](float width, float height) {
     Canvas canvas = canvasFor(width, height);

@@ -25,7 +25,9 @@ CheckResult checkStops(const std::string& name, const std::string& stopFields) {
   writeText(assets / "build.json", R"({"scenes": [{"name": "Main", "path": "scenes/Main.json"}]})");
   writeText(assets / "scenes/Main.json", R"({"scene": "Main", "objects": [
       {"id": "rider", "name": "Rider", "components": [{"type": "manController"}]},
-      {"name": "Stop", "components": [{"type": "parkManager")" +
+      {"id": "gate", "name": "Gate"}, {"id": "camera", "name": "Camera"},
+      {"name": "Stop", "components": [{"type": "parkManager",
+       "gateButton": "gate", "vehicleCamera": "camera")" +
                                              stopFields + "}]}]}");
   std::ostringstream out, err;
   const int status = hs::app::runCheckData(assets, out, err);

@@ -159,6 +159,113 @@ TEST_F(ScenarioTest, EachFileStartsOnAFreshStoreAndFreshStatics) {
   EXPECT_EQ(app::runScenarioFiles({first, second}, {}, out), 0) << out.str();
 }
 
+TEST_F(ScenarioTest, PathStepsResultsStaticCallsAndBlocksRun) {
+  std::string failure = run(R"(expect field [ScenarioCounter].count 0
+expect text Canvas/#0/#0 "0"
+expect text "#1/#0/[Text]" "0"
+expect exists {Player}
+expect tag {Player} "Player"
+expect position [SphereCollider] [0, 5, 0]
+press Canvas/Panel/[Button]
+expect result of call Counter.countPlus 2 3
+expect result of call Counter:ScenarioCounter.isCounting false
+expect result of call ScenarioCounter.addToTotal 5 2 11
+call ScenarioCounter.addToTotal 1 1
+expect static ScenarioCounter.total 12
+expect refused press Canvas/Panel/Locked
+expect not refused press Canvas/Panel/Add
+rotate Ball [0, 90, 0]
+expect rotation Ball [0, 450, 0]
+expect not rotation Ball [0, 80, 0] ~ 5
+expect scale Ball [1, 1, 1]
+for N in [1, 2, 3]
+  repeat 2
+    call Counter.add $N
+  end
+  expect no log "pass $N"
+end
+expect field Counter.count 14
+expect quality 0
+expect no quit
+expect no opened url "https://example.com"
+set store int Kept 7
+set static ScenarioCounter.limit 3
+restart
+expect store int Kept 7
+expect static ScenarioCounter.limit 10
+expect static ScenarioCounter.total 0
+expect scene ""
+)");
+  EXPECT_EQ(failure, "");
+}
+
+TEST_F(ScenarioTest, NewExpectationsFailWithWhatTheySaw) {
+  struct Case {
+    std::string body;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"expect tag Truck \"Enemy\"", "expected tag of Truck \"Enemy\" got \"Player\""},
+      {"expect rotation Ball [0, 10, 0]", "expected rotation of Ball [0, 10, 0] got [0, 0, 0]"},
+      {"expect scale Ball [2, 2, 2]", "expected scale of Ball [2, 2, 2] got [1, 1, 1]"},
+      {"expect result of call Counter.countPlus 1 5",
+       "expected result of Counter.countPlus 5 got 1"},
+      {"expect refused press Canvas/Panel/Add",
+       "expected press Canvas/Panel/Add refused got pressed"},
+      {"expect not refused press Canvas/Panel/Locked",
+       "expected press Canvas/Panel/Locked not refused got press Canvas/Panel/Locked refused: it "
+       "is not interactable"},
+      {"expect speed Ball 1", "expected speed of Ball 1 got 0"},
+      {"expect speed Counter 1", "Counter has no VehicleController or Rigidbody"},
+      {"expect played Counter 1 time", "Counter has no AudioSource"},
+      {"expect animator Counter open true", "Counter has no Animator"},
+      {"expect quit", "expected quit got running"},
+      {"expect ad event 3", "there is no AdManager"},
+      {"expect field {Enemy}.count 1", "no object \"{Enemy}\""},
+      {"expect exists Canvas/#9", "expected Canvas/#9 to exist got no such object"},
+      {"for X in [1, 2]\nexpect field Counter.count $X\nend",
+       "expected Counter.count 1 got 0 (X = 1)"},
+      {"repeat 2\ncall Counter.increment\nexpect field Counter.count 1\nend",
+       "expected Counter.count 1 got 2 (pass 2 of 2)"},
+  };
+  for (const Case& c : cases) {
+    std::string failure = run(c.body + "\nexpect scene never\n");
+    std::size_t colon = failure.find(": ", (dir_ / "t.scn").string().size() + 1);
+    ASSERT_NE(colon, std::string::npos) << failure;
+    EXPECT_EQ(failure.substr(colon + 2), c.message) << c.body;
+  }
+}
+
+TEST_F(ScenarioTest, NewFormsAreCheckedBeforeAnythingRuns) {
+  struct Case {
+    std::string script;
+    std::string message;  // "LINE: message"
+  };
+  const Case cases[] = {
+      {"expect field [Nope].count 1", "1: unknown component type \"Nope\" in an object path"},
+      {"press Canvas/#99999999999999999999999",
+       "1: a child index is #N, got #99999999999999999999999"},
+      {"press Canvas//Add", "1: an object path has an empty step"},
+      {"advance 1 frame\nrepeat 2\nadvance 1 frame", "2: the block has no end"},
+      {"end", "1: end without repeat or for"},
+      {"for X in 3\nend", "1: for takes a [list] of values, got 3"},
+      {"for X in [1]\nuse store x.db\nend", "2: use cannot be inside a block"},
+      {"for X in [\"a\"]\nadvance $X frames\nend",
+       "2: expected a value (a number, true, false, null, \"text\", [list]), got a"},
+      {"call ScenarioCounter.addToTotal 1", "1: addToTotal takes an int, an int"},
+      {"call Counter:ScenarioCounter.add 1 2", "1: add takes at most one argument"},
+      {"expect result of call Counter.countPlus", "1: the expected result is missing"},
+      {"expect quality 1.5", "1: the quality level is an index or a \"name\", got 1.5"},
+      {"expect played Counter 2 hours", "1: expected times|time, got hours"},
+      {"ads duplicate click", "1: expected finish|skip|close|abort, got click"},
+      {"restart now", "1: unexpected now at the end of the command"},
+  };
+  for (const Case& c : cases) {
+    std::string file = write("bad.scn", c.script + "\n");
+    EXPECT_EQ(app::runScenarioFile(file, {}), file + ":" + c.message) << c.script;
+  }
+}
+
 // Nothing that is not a script with steps may pass: a pass there would hide
 // a typo in a test list.
 TEST_F(ScenarioTest, WhatIsNotAScriptWithStepsFails) {
