@@ -26,7 +26,9 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  auto [darker, lighter] = std::minmax(relativeLuminance(a), relativeLuminance(b));
+  // std::minmax returns references: keep the luminances alive for them.
+  float first = relativeLuminance(a), second = relativeLuminance(b);
+  auto [darker, lighter] = std::minmax(first, second);
   return (lighter + 0.05f) / (darker + 0.05f);
 }
 
