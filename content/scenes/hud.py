@@ -78,7 +78,7 @@ def bay_count(id="count_panel", text_id="count_text"):
     `id` and its CountDownText the Text of `text_id`. Hidden until the bay shows it."""
     return Obj("CountPanel", id=id, active=False, components=[
         ui.rect("center", (0, 110), (190, 190)),
-        component("Image", color=ui.tint("chip")),
+        component("Image", color=ui.tint("#ffffff"), sprite=ui.picture("hud/count_ring")),
         component("BayCountdown", count={"ref": text_id, "component": "Text"}),
     ], children=[
         Obj("CountText", id=text_id, components=[
