@@ -308,7 +308,7 @@ def trailer_goal(level, index):
         {"type": "ConfigurableJoint", "anchor": [0, 1.0, 4.2], "angularXMotion": "Locked",
          "angularYMotion": "Limited", "angularYLimit": 70, "angularZMotion": "Locked"},
         {"type": "trailerAttached", "mCamera": {"ref": "camera", "component": "FollowCamera"},
-         "height": 6, "distance": 16}])
+         "height": 9, "distance": 20}])
     trailer.add(Obj("Shell", position=(0, -0.2, 0.3), components=[
         {"type": "MeshRenderer", "mesh": "models/trailer.glb"}]))
     for side in ("l", "r"):
