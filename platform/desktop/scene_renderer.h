@@ -49,6 +49,8 @@ class SceneRenderer {
     float distance;
     // The lit shader's variant: surface kind × 2, plus 1 with a picture.
     int variant = 0;
+    // A plane shape: ground or a marking, drawn after the other opaque parts.
+    bool flat = false;
     bool castsShadow = false;
   };
   // The lit shader compiled for one surface kind, with or without a picture.
