@@ -9,7 +9,7 @@ import texture
 
 WINDOW_FRAME = Material("WindowFrame", "f4f2ec", roughness=0.6)
 DOOR = Material("Door", "7a4a2a", roughness=0.7)
-ROLLER = Material("RollerDoor", "9aa1a8", roughness=0.5, metallic=0.5, texture=texture.ROLLER_SLATS)
+ROLLER = Material("RollerDoor", "c4cace", roughness=0.5, metallic=0.2, texture=texture.ROLLER_SLATS)
 PLINTH = Material("Plinth", "a9a6a0", roughness=0.95, texture=texture.SPECKLE)
 GUTTER = Material("Gutter", "e8e8e4", roughness=0.5)
 SAFETY_YELLOW = Material("SafetyYellow", "f2c230", roughness=0.6)

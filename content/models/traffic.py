@@ -2,7 +2,7 @@
 physics, so their wheels are part of the model ("Wheels")."""
 
 from geometry import box, extrude
-from vehicle_parts import bumper, lamps, side_glass, side_profile, slanted_glass
+from vehicle_parts import bumper, grille, lamps, mirrors, number_plates, side_glass, side_profile, slanted_glass
 from vehicles import paint, vehicle
 import palette
 import wheels
@@ -39,7 +39,9 @@ def car(name, description, colour, shape, taxi=False):
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
     body.add(paint(colour), extrude(side_profile(-half, half, 0.3, shape.sill_top, arches), 1.8, bevel=0.03),
              extrude(shape.cabin, 1.6, bevel=0.05))
-    cab.add(palette.PLASTIC, bumper(1.82, 0.38, half, 0.18, 0.16), bumper(1.82, 0.4, -half, 0.18, 0.16))
+    cab.add(palette.PLASTIC, bumper(1.82, 0.38, half, 0.18, 0.16), bumper(1.82, 0.4, -half, 0.18, 0.16),
+            *mirrors(0.8, 0.98, shape.windshield[0][0] - 0.1, 0.07), *grille(0.9, 0.12, 0.55, half + 0.005, bars=2))
+    number_plates(cab, (0.38, half + 0.08), (0.4, -half - 0.08), width=0.46, height=0.11)
     glass.add(palette.GLASS, slanted_glass(*shape.windshield, 0.72, 1), slanted_glass(*shape.rear_glass, 0.68, -1),
               *side_glass(shape.side_window, 0.8))
     lights.add(palette.HEADLIGHT, *lamps(0.9, 0.62, half - 0.02, (0.3, 0.1, 0.04)))
