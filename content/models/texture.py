@@ -105,6 +105,14 @@ def speckle(x, y, size):
     return 0.86 + 0.1 * noise(x, y, 8) + 0.04 * noise(x // 4, y // 4, 9)
 
 
+def paving(x, y, size):
+    """Square paving slabs, two a tile each way, with dark joints and a tone of their own."""
+    slab = size // 2
+    if x % slab == 0 or y % slab == 0:
+        return 0.62
+    return (0.88 + 0.1 * noise(x // slab, y // slab, 11)) * speckle(x, y, size)
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -119,4 +127,5 @@ ROOF_TILES = Texture("RoofTiles", 64, 1.6, roof_tiles)
 CORRUGATED = Texture("Corrugated", 64, 1.6, corrugation)
 ROLLER_SLATS = Texture("RollerSlats", 64, 1.6, slats)
 SPECKLE = Texture("Speckle", 64, 2.0, speckle)
+PAVING = Texture("Paving", 64, 1.8, paving)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)
