@@ -2,8 +2,8 @@
 
 A texture is a detail pattern in near-white greys; the renderer multiplies it by the material's
 colour, so one pattern serves every colour of a kind (the three containers share their ribs).
-Pictures are square, a power of two wide, and tile seamlessly: every pattern is periodic in its
-own width.
+Pictures are square and a power of two wide; a pattern's boards, joints and ribs divide its
+width, so the picture repeats without a seam.
 """
 
 import struct

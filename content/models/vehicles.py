@@ -7,8 +7,8 @@ its wheel centres, the coupling point "Joint_01" and its camera spots.
 
 from geometry import box, cylinder, extrude, rounded_box
 from model import Material, Model
-from vehicle_parts import (bumper, grille, lamps, mirrors, number_plates, pair, side_glass, side_profile,
-                           slanted_glass, wheel_markers)
+from vehicle_parts import (bumper, door_seams, grille, lamps, mirrors, number_plates, pair, side_glass,
+                           side_profile, slanted_glass, wheel_markers)
 import palette
 import wheels
 
@@ -50,7 +50,7 @@ def truck():
             *[cylinder(0.3, 1.1, 16, "z", bevel=0.03).at(x, 0.78, 0.2) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((0.72, 0.06, 2.7), (x, 1.15, -2.0)) for x in (0.94, -0.94)],
             box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)), *grille(1.2, 0.5, 1.35, 3.15, bars=6),
-            *mirrors(1.15, 2.45, 0.85, 0.07))
+            *mirrors(1.15, 2.45, 0.85, 0.07), *door_seams(1.2, 0.95, -0.15, 1.0, 1.95))
     number_plates(cab, (0.72, 3.29), (0.62, -3.2))
     glass.add(palette.GLASS, slanted_glass((1.1, 2.02), (0.86, 2.88), 1.1, 1),
               *side_glass([(0.95, 1.98), (0.76, 2.82), (-0.15, 2.82), (-0.15, 1.98)], 1.2))
@@ -81,7 +81,7 @@ def pickup():
              box((2.0, 0.3, 0.08), (0.0, 1.26, -2.61)))
     cab.add(palette.PLASTIC, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)), box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
     cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18), *grille(1.1, 0.2, 0.8, 2.69, bars=3))
-    cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04))
+    cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04), *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
     number_plates(cab, (0.52, 2.81), (0.52, -2.79))
     cab.add(palette.STEEL, *[box((0.1, 0.8, 0.1), (x, 1.55, -0.95)) for x in (0.45, -0.45)],
             box((1.0, 0.1, 0.1), (0.0, 1.95, -0.95)),
@@ -111,7 +111,7 @@ def flatbed():
             *[box((2.3, 0.08, 0.08), (0.0, 1.6 + 0.42 * k, 1.5)) for k in range(4)],
             *[box((0.06, 0.22, 0.06), (x, 1.45, z)) for x in (1.18, -1.18) for z in (-3.4, -2.2, -1.0, 0.2)])
     cab.add(palette.PLASTIC, bumper(2.4, 0.88, 3.6, 0.3), box((1.6, 0.5, 0.03), (0.0, 1.55, 3.56)),
-            *mirrors(1.175, 2.45, 3.2, 0.07))
+            *mirrors(1.175, 2.45, 3.2, 0.07), *door_seams(1.175, 3.3, 2.3, 0.8, 1.95))
     cab.add(palette.CHROME, *grille(1.5, 0.44, 1.55, 3.585, bars=5))
     number_plates(cab, (0.88, 3.71), (0.95, -3.55))
     glass.add(palette.GLASS, slanted_glass((3.56, 1.97), (3.43, 2.88), 1.05, 1),
@@ -134,7 +134,8 @@ def offroad():
     cab.add(palette.PLASTIC, *[box((0.1, 0.12, 1.7), (x, 0.68, 0.0)) for x in (1.0, -1.0)],
             bumper(2.0, 0.68, 2.3, 0.24), bumper(2.0, 0.68, -2.26, 0.2),
             cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)),
-            *mirrors(0.93, 1.62, 0.8, 0.09))
+            *mirrors(0.93, 1.62, 0.8, 0.09), *door_seams(0.98, 0.85, -0.36, 0.66, 1.35),
+            *door_seams(0.98, -0.42, -1.6, 0.66, 1.35))
     cab.add(palette.CHROME, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
     number_plates(cab, (0.68, 2.41), (0.68, -2.37))
     cab.add(palette.STEEL, *[box((0.06, 0.08, 2.3), (x, 2.12, -0.75)) for x in (0.8, -0.8)],
@@ -165,7 +166,8 @@ def ambulance():
             box((2.32, 0.56, 0.16), (0.0, 2.25, -1.1)), box((2.32, 0.16, 0.56), (0.0, 2.25, -1.1)))
     cab.add(palette.PLASTIC, bumper(2.2, 0.55, 3.12, 0.24), bumper(2.3, 0.55, -3.12, 0.2),
             box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)),
-            box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08))
+            box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
+            *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
     cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
     cab.add(palette.CHROME, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
     number_plates(cab, (0.55, 3.23), (0.55, -3.23))
