@@ -197,8 +197,8 @@ def bus():
     blue = paint("1f6fb2")
     body.add(blue, extrude(side_profile(-5.5, 5.5, 0.35, [(5.5, 1.4), (-5.5, 1.4)],
                                         [(3.55, 0.52, 0.62), (-2.4, 0.52, 0.62)]), 2.55, bevel=0.08))
-    body.add(palette.WHITE_PAINT, extrude([(-5.45, 1.38), (5.5, 1.38), (5.4, 2.9), (5.2, 3.1), (-5.3, 3.1),
-                                            (-5.45, 2.95)], 2.55, bevel=0.08),
+    body.add(BUS_WHITE, extrude([(-5.45, 1.38), (5.5, 1.38), (5.4, 2.9), (5.2, 3.1), (-5.3, 3.1),
+                                (-5.45, 2.95)], 2.55, bevel=0.08),
              *[p for z in (3.6, 2.35, 1.1, -1.5, -2.75, -4.0) for p in pair((0.03, 1.2, 0.14), 1.29, 2.12, z, 0.01)])
     cab.add(palette.PLASTIC, bumper(2.55, 0.45, 5.55, 0.3), bumper(2.55, 0.45, -5.55, 0.3),
             *[box((0.02, 2.3, 1.0), (1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
@@ -208,7 +208,9 @@ def bus():
     glass.add(palette.GLASS, slanted_glass((5.5, 1.52), (5.4, 2.82), 1.18, 1),
               *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275),
               slanted_glass((-5.45, 2.05), (-5.45, 2.8), 1.05, -1))
-    lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)))
+    cab.add(palette.CHASSIS, box((1.5, 0.004, 2.6), (0.0, 3.102, 0.6)),
+            *[box((0.7, 0.004, 0.7), (0.0, 3.102, z)) for z in (3.2, -2.6)])
+    lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)), box((0.9, 0.14, 0.02), (0.0, 2.88, -5.46)))
     lights.add(palette.HEADLIGHT, *lamps(1.27, 0.8, 5.51, (0.36, 0.16, 0.05)))
     lights.add(palette.TAILLIGHT, *lamps(1.27, 1.0, -5.47, (0.16, 0.4, 0.05)))
     for index, z in enumerate(BUS_DOOR_HINGES):
@@ -220,6 +222,7 @@ def bus():
                        (0.0, 0.45, -5.72), "tow eye under the rear bumper", 11.0, 3.1)
 
 
+BUS_WHITE = Material("BusWhite", "cdd4d6", roughness=0.6, metallic=0.1)
 BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+x) side
 
 
