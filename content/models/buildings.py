@@ -209,8 +209,13 @@ def container(name, hex_colour):
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)],
               *[box((0.15, h, 0.15), (sx * (w / 2.0 - 0.03), h / 2.0, sz * (l / 2.0 - 0.03)))
                 for sx in (1, -1) for sz in (1, -1)])
-    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05))
-                               for x in (-0.9, -0.35, 0.35, 0.9)])
+    bars = (-0.9, -0.35, 0.35, 0.9)
+    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.25, 0.05, 0.05), (x + 0.12, 1.2, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.1, 0.12, 0.03), (x, y, -l / 2.0 - 0.03)) for x in bars for y in (0.35, h - 0.35)])
+    shell.add(palette.CHASSIS, box((0.03, h - 0.3, 0.04), (0.0, h / 2.0, -l / 2.0 - 0.02)),
+              *[box((0.06, 0.18, 0.05), (sx * 1.12, y, -l / 2.0 - 0.02)) for sx in (1, -1) for y in (0.5, 1.3, 2.1)])
+    shell.add(palette.WHITE_PAINT, box((0.3, 0.2, 0.02), (-0.62, 1.9, -l / 2.0 - 0.02)))
     return model
 
 

@@ -112,7 +112,7 @@ def flatbed():
             *[box((0.06, 0.22, 0.06), (x, 1.45, z)) for x in (1.18, -1.18) for z in (-3.4, -2.2, -1.0, 0.2)])
     cab.add(palette.PLASTIC, bumper(2.4, 0.88, 3.6, 0.3), box((1.6, 0.5, 0.03), (0.0, 1.55, 3.56)),
             *mirrors(1.175, 2.45, 3.2, 0.07), *door_seams(1.175, 3.3, 2.3, 0.8, 1.95))
-    cab.add(palette.CHROME, *grille(1.5, 0.44, 1.55, 3.585, bars=5))
+    cab.add(palette.STEEL, *grille(1.5, 0.44, 1.55, 3.585, bars=5))
     number_plates(cab, (0.88, 3.71), (0.95, -3.55))
     glass.add(palette.GLASS, slanted_glass((3.56, 1.97), (3.43, 2.88), 1.05, 1),
               *side_glass([(3.32, 1.97), (3.22, 2.86), (2.3, 2.86), (2.3, 1.97)], 1.175))
@@ -136,7 +136,7 @@ def offroad():
             cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)),
             *mirrors(0.93, 1.62, 0.8, 0.09), *door_seams(0.98, 0.85, -0.36, 0.66, 1.35),
             *door_seams(0.98, -0.42, -1.6, 0.66, 1.35))
-    cab.add(palette.CHROME, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
+    cab.add(palette.STEEL, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
     number_plates(cab, (0.68, 2.41), (0.68, -2.37))
     cab.add(palette.STEEL, *[box((0.06, 0.08, 2.3), (x, 2.12, -0.75)) for x in (0.8, -0.8)],
             *[box((1.66, 0.06, 0.06), (0.0, 2.12, z)) for z in (0.35, -0.4, -1.15, -1.85)],
@@ -169,7 +169,7 @@ def ambulance():
             box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
             *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
     cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
-    cab.add(palette.CHROME, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
+    body.add(white, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
     number_plates(cab, (0.55, 3.23), (0.55, -3.23))
     glass.add(palette.GLASS, slanted_glass((2.25, 1.36), (1.6, 2.28), 0.95, 1),
               *side_glass([(2.15, 1.36), (1.62, 2.2), (1.12, 2.2), (1.12, 1.36)], 1.05),
@@ -203,12 +203,12 @@ def bus():
     cab.add(palette.PLASTIC, bumper(2.55, 0.45, 5.55, 0.3), bumper(2.55, 0.45, -5.55, 0.3),
             *[box((0.02, 2.3, 1.0), (1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
             box((1.4, 0.4, 0.03), (0.0, 0.95, -5.51)))
-    cab.add(palette.CHROME, *grille(1.3, 0.34, 0.95, -5.535, bars=4))
+    body.add(BUS_WHITE, *grille(1.3, 0.34, 0.95, -5.535, bars=4))
     number_plates(cab, (0.45, 5.66), (0.45, -5.66))
     glass.add(palette.GLASS, slanted_glass((5.5, 1.52), (5.4, 2.82), 1.18, 1),
               *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275),
               slanted_glass((-5.45, 2.05), (-5.45, 2.8), 1.05, -1))
-    cab.add(palette.CHASSIS, box((1.5, 0.004, 2.6), (0.0, 3.102, 0.6)),
+    cab.add(palette.PLASTIC, box((1.5, 0.004, 2.6), (0.0, 3.102, 0.6)),
             *[box((0.7, 0.004, 0.7), (0.0, 3.102, z)) for z in (3.2, -2.6)])
     lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)), box((0.9, 0.14, 0.02), (0.0, 2.88, -5.46)))
     lights.add(palette.HEADLIGHT, *lamps(1.27, 0.8, 5.51, (0.36, 0.16, 0.05)))
