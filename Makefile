@@ -44,7 +44,7 @@ fuzz: bootstrap
 	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 # The campaign played again and again for SOAK_FRAMES frames; fails when memory grows.
-SOAK_FRAMES ?= 1000000
+SOAK_FRAMES ?= 3000000
 soak: build-release
 	@build/release/hs_soak $(SOAK_FRAMES)
 screenshots: build-debug

@@ -2,13 +2,19 @@
 
 import math
 
-from geometry import box, extrude, merge
+from geometry import box, cylinder, extrude, merge
 from model import Material, Model
 import palette
+import texture
 
 WINDOW_FRAME = Material("WindowFrame", "f4f2ec", roughness=0.6)
 DOOR = Material("Door", "7a4a2a", roughness=0.7)
-ROLLER = Material("RollerDoor", "6e747a", roughness=0.5, metallic=0.5)
+ROLLER = Material("RollerDoor", "c4cace", roughness=0.5, metallic=0.2, texture=texture.ROLLER_SLATS)
+PLINTH = Material("Plinth", "a9a6a0", roughness=0.95, texture=texture.SPECKLE)
+GUTTER = Material("Gutter", "e8e8e4", roughness=0.5)
+SAFETY_YELLOW = Material("SafetyYellow", "f2c230", roughness=0.6)
+SIGN = Material("Sign", "2f5f8a", roughness=0.5)
+TURNS = {1: 0.0, -1: 180.0, 2: 90.0, -2: -90.0}  # wall facing +z, -z, +x, -x: yaw from a front wall
 
 
 def gable(width, depth, wall_top, ridge):
@@ -16,11 +22,16 @@ def gable(width, depth, wall_top, ridge):
     return extrude([(-depth / 2.0, wall_top), (depth / 2.0, wall_top), (0.0, ridge)], width)
 
 
-def roof(width, depth, wall_top, ridge, overhang=0.4, thickness=0.15):
-    """Two roof slabs meeting at the ridge, overhanging the walls."""
+def roof_slope(depth, wall_top, ridge, overhang):
+    """Half-length, rise and angle of one roof slab reaching `overhang` past the wall."""
     half = depth / 2.0 + overhang
     rise = (ridge - wall_top) * half / (depth / 2.0)
-    slope = math.degrees(math.atan2(rise, half))
+    return half, rise, math.degrees(math.atan2(rise, half))
+
+
+def roof(width, depth, wall_top, ridge, overhang=0.4, thickness=0.15):
+    """Two roof slabs meeting at the ridge, overhanging the walls."""
+    half, rise, slope = roof_slope(depth, wall_top, ridge, overhang)
     length = math.hypot(half, rise)
     slabs = []
     for side in (1, -1):
@@ -29,11 +40,43 @@ def roof(width, depth, wall_top, ridge, overhang=0.4, thickness=0.15):
     return merge(*slabs)
 
 
+def roof_trim(width, depth, wall_top, ridge, overhang=0.4):
+    """Fascia boards along both eaves, barge boards up the gables and a ridge capping."""
+    half, rise, slope = roof_slope(depth, wall_top, ridge, overhang)
+    eave_y = ridge - rise
+    length = math.hypot(half, rise)
+    trims = [box((width + 2 * overhang, 0.2, 0.05), (0.0, eave_y + 0.02, s * (half - 0.03))) for s in (1, -1)]
+    for sx in (1, -1):
+        for sz in (1, -1):
+            board = box((0.05, 0.2, length - 0.1), (0.0, 0.05, sz * (length - 0.1) / 2.0)).rotated("x", sz * slope)
+            trims.append(board.at(sx * (width / 2.0 + overhang - 0.03), ridge, 0.0))
+    trims.append(box((width + 2 * overhang, 0.1, 0.24), (0.0, ridge + 0.17, 0.0)))
+    return merge(*trims)
+
+
+def gutters(width, depth, wall_top, ridge, overhang=0.4):
+    """Half-round gutters under both eaves and a downpipe at each front and back corner."""
+    half, rise, _ = roof_slope(depth, wall_top, ridge, overhang)
+    eave_y = ridge - rise
+    runs = [cylinder(0.06, width + 2 * overhang - 0.1, 8, "x").at(0.0, eave_y - 0.1, s * (half - 0.1))
+            for s in (1, -1)]
+    pipes = [cylinder(0.04, eave_y - 0.3, 8, "y").at(sx * (width / 2.0 + 0.08), (eave_y - 0.2) / 2.0 + 0.1,
+                                                      sz * (depth / 2.0 + 0.08))
+             for sx in (1, -1) for sz in (1, -1)]
+    return merge(*runs, *pipes)
+
+
 def window(x, y, z, facing, size=(1.2, 1.3)):
-    """A framed window on a wall facing +z (1), -z (-1), +x (2) or -x (-2)."""
+    """A window on a wall facing +z (1), -z (-1), +x (2) or -x (-2): (trim, glass) geometries.
+
+    The trim is the frame, a cross of glazing bars and a sill that sheds rain past the wall."""
     w, h = size
-    frame, glass = box((w + 0.16, h + 0.16, 0.06)), box((w, h, 0.08))
-    turn = {1: 0.0, -1: 180.0, 2: 90.0, -2: -90.0}[facing]
+    frame = merge(*[box((w + 0.16, 0.08, 0.08), (0.0, s * (h + 0.08) / 2.0, 0.0)) for s in (1, -1)],
+                  *[box((0.08, h, 0.08), (s * (w + 0.08) / 2.0, 0.0, 0.0)) for s in (1, -1)],
+                  box((0.05, h, 0.06), (0.0, 0.0, 0.02)), box((w, 0.05, 0.06), (0.0, h * 0.15, 0.02)),
+                  box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06)))
+    glass = box((w, h, 0.04), (0.0, 0.0, -0.01))
+    turn = TURNS[facing]
     return (frame.rotated("y", turn).at(x, y, z), glass.rotated("y", turn).at(x, y, z))
 
 
@@ -45,20 +88,44 @@ def windows(model, placements):
         part.add(palette.GLASS, glass)
 
 
-def house(name, description, size, storeys, wall_hex, roof_hex):
+def front_door(x, front):
+    """A panelled front door in its frame, with a handle, a canopy on brackets and a lamp beside it."""
+    leaf = merge(box((1.0, 2.1, 0.06), (x, 1.35, front + 0.02)),
+                 *[box((0.34, 0.7, 0.03), (x + sx * 0.22, y, front + 0.065)) for sx in (1, -1) for y in (0.95, 1.85)])
+    trim = merge(*[box((0.1, 2.25, 0.1), (x + s * 0.55, 1.42, front + 0.03)) for s in (1, -1)],
+                 box((1.2, 0.1, 0.1), (x, 2.5, front + 0.03)),
+                 box((1.6, 0.08, 0.7), (x, 2.75, front + 0.35)),
+                 *[box((0.06, 0.3, 0.5), (x + s * 0.7, 2.58, front + 0.27)) for s in (1, -1)])
+    handle = box((0.04, 0.04, 0.08), (x + 0.38, 1.35, front + 0.09))
+    lamp = (box((0.14, 0.22, 0.1), (x + 0.8, 2.1, front + 0.06)), box((0.1, 0.14, 0.04), (x + 0.8, 2.1, front + 0.12)))
+    return leaf, trim, handle, lamp
+
+
+def house(name, description, size, storeys, wall_hex, roof_hex, wall_pattern):
     width, depth = size
     wall_top = 3.0 * storeys
     ridge = wall_top + depth * 0.35
     model = Model(name, description)
-    walls = Material("Walls", wall_hex, roughness=0.9)
-    tiles = Material("Roof", roof_hex, roughness=0.8)
+    walls = Material("Walls", wall_hex, roughness=0.9, texture=wall_pattern)
+    tiles = Material("Roof", roof_hex, roughness=0.8, texture=texture.ROOF_TILES)
+    chimney = Material("Chimney", "a0503a", roughness=0.9, texture=texture.BRICK)
     body = model.part("House")
     body.add(walls, box((width, wall_top, depth), (0.0, wall_top / 2.0, 0.0)), gable(width, depth, wall_top, ridge))
     body.add(tiles, roof(width, depth, wall_top, ridge))
-    body.add(palette.CONCRETE, box((width + 0.2, 0.3, depth + 0.2), (0.0, 0.15, 0.0)),
+    body.add(WINDOW_FRAME, roof_trim(width, depth, wall_top, ridge),
+             *[box((0.12, wall_top, 0.12), (sx * width / 2.0, wall_top / 2.0, sz * depth / 2.0))
+               for sx in (1, -1) for sz in (1, -1)])
+    body.add(GUTTER, gutters(width, depth, wall_top, ridge))
+    body.add(PLINTH, box((width + 0.2, 0.3, depth + 0.2), (0.0, 0.15, 0.0)),
              box((1.6, 0.15, 1.0), (width * 0.2, 0.08, depth / 2.0 + 0.5)))
-    body.add(DOOR, box((1.0, 2.1, 0.08), (width * 0.2, 1.35, depth / 2.0 + 0.02)))
-    body.add(palette.CONCRETE, box((0.7, 1.4, 0.7), (-width * 0.3, ridge - 0.3, -depth * 0.1)))
+    leaf, trim, handle, (lamp_box, lamp_glass) = front_door(width * 0.2, depth / 2.0)
+    body.add(DOOR, leaf)
+    body.add(WINDOW_FRAME, trim)
+    body.add(palette.CHROME, handle)
+    body.add(palette.GUN_METAL, lamp_box)
+    body.add(palette.LAMP_LIGHT, lamp_glass)
+    body.add(chimney, box((0.7, 1.4, 0.7), (-width * 0.3, ridge - 0.3, -depth * 0.1)))
+    body.add(palette.CONCRETE, box((0.8, 0.08, 0.8), (-width * 0.3, ridge + 0.36, -depth * 0.1)))
     placements = []
     for storey in range(storeys):
         y = 1.6 + 3.0 * storey
@@ -71,26 +138,52 @@ def house(name, description, size, storeys, wall_hex, roof_hex):
     return model
 
 
+def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
+    """A slatted roller door with its guide rails, the coil box above and a kick plate at the foot."""
+    door = box((width, height, 0.1), (x, sill + height / 2.0, front + 0.03))
+    frame = merge(*[box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
+                    for s in (1, -1)],
+                  box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
+    kick = box((width, 0.25, 0.04), (x, sill + 0.13, front + 0.1))
+    return door, frame, kick
+
+
 def warehouse():
     width, depth, height = 24.0, 30.0, 8.0
+    front = depth / 2.0
     model = Model("warehouse", "warehouse, corrugated walls, two roller doors and a loading dock at the front")
-    cladding = Material("Cladding", "8fa3b0", roughness=0.55, metallic=0.4)
+    cladding = Material("Cladding", "8fa3b0", roughness=0.55, metallic=0.4, texture=texture.CORRUGATED)
+    roofing = Material("Roofing", "2f5f8a", roughness=0.5, metallic=0.3, texture=texture.CORRUGATED)
     trim = Material("Trim", "2f5f8a", roughness=0.5, metallic=0.3)
     shed = model.part("Warehouse")
     shed.add(cladding, box((width, height, depth), (0.0, height / 2.0, 0.0)), gable(width, depth, height, height + 2.0))
     shed.add(trim, *[box((0.12, height, 0.12), (s * width / 2.0, height / 2.0, z))
                      for s in (1, -1) for z in frange(-depth / 2.0 + 1.5, depth / 2.0, 1.5)],
              *[box((width, 0.3, 0.12), (0.0, height - 0.15, s * depth / 2.0)) for s in (1, -1)],
-             roof(width, depth, height, height + 2.0, overhang=0.3, thickness=0.2))
-    shed.add(ROLLER, *[box((5.0, 5.0, 0.1), (x, 2.5 + 1.2, depth / 2.0 + 0.03)) for x in (-6.0, 6.0)])
-    shed.add(palette.PLASTIC, *[box((5.0, 0.06, 0.12), (x, 1.2 + 0.6 * k, depth / 2.0 + 0.09))
-                                for x in (-6.0, 6.0) for k in range(1, 9)])
-    shed.add(palette.CONCRETE, box((20.0, 1.2, 3.0), (0.0, 0.6, depth / 2.0 + 1.5)))
-    shed.add(palette.PLASTIC, *[box((0.3, 0.5, 0.3), (x, 0.9, depth / 2.0 + 3.1)) for x in (-8.5, -3.5, 3.5, 8.5)])
-    shed.add(palette.LAMP_LIGHT, *[box((0.6, 0.2, 0.3), (x, 7.0, depth / 2.0 + 0.2)) for x in (-6.0, 6.0)])
+             *[box((0.3, height, 0.3), (sx * (width / 2.0 - 0.1), height / 2.0, sz * (depth / 2.0 - 0.1)))
+               for sx in (1, -1) for sz in (1, -1)],
+             box((width, 0.5, 0.1), (0.0, 0.25, front + 0.05)))
+    shed.add(roofing, roof(width, depth, height, height + 2.0, overhang=0.3, thickness=0.2))
+    for x in (-6.0, 6.0):
+        door, frame, kick = roller_door(x, front)
+        shed.add(ROLLER, door)
+        shed.add(trim, frame)
+        shed.add(SAFETY_YELLOW, kick)
+    shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (s * width / 2.0, 5.6, z))
+                              for s in (1, -1) for z in (-10.5, -5.25, 0.0, 5.25)],
+             box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
+    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)))
+    shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
+    shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
+    shed.add(PLINTH, box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
+             *[box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)])
+    shed.add(SAFETY_YELLOW, box((20.0, 0.04, 0.15), (0.0, 1.21, front + 2.9)),
+             *[box((0.2, 1.0, 0.2), (x, 0.5, front + 2.8)) for x in (-10.5, 11.8)])
+    shed.add(palette.PLASTIC, *[box((0.3, 0.5, 0.3), (x, 0.9, front + 3.1)) for x in (-8.5, -3.5, 3.5, 8.5)])
+    shed.add(palette.LAMP_LIGHT, *[box((0.6, 0.2, 0.3), (x, 6.6, front + 0.2)) for x in (-9.5, 9.5)])
     for index, x in enumerate((-6.0, 6.0)):
-        model.mark("Dock_%02d" % (index + 1), (x, 0.0, depth / 2.0 + 6.0),
-                   "where a vehicle backs up to roller door %d (dock edge at z = %.1f)" % (index + 1, depth / 2.0 + 3.0))
+        model.mark("Dock_%02d" % (index + 1), (x, 0.0, front + 6.0),
+                   "where a vehicle backs up to roller door %d (dock edge at z = %.1f)" % (index + 1, front + 3.0))
     return model
 
 
@@ -106,7 +199,7 @@ def container(name, hex_colour):
     """A 20 ft shipping container: 2.44 x 2.59 x 6.06 m, ribbed sides, doors at the rear (-z)."""
     w, h, l = 2.44, 2.59, 6.06
     model = Model(name, "20 ft shipping container, %s" % name.split("_")[1])
-    paint = Material("Paint", hex_colour, roughness=0.6, metallic=0.3)
+    paint = Material("Paint", hex_colour, roughness=0.6, metallic=0.3, texture=texture.CORRUGATED)
     shade = Material("Ribs", "".join("%02x" % int(int(hex_colour[i:i + 2], 16) * 0.75) for i in (0, 2, 4)),
                      roughness=0.6, metallic=0.3)
     shell = model.part("Container")
@@ -116,14 +209,21 @@ def container(name, hex_colour):
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)],
               *[box((0.15, h, 0.15), (sx * (w / 2.0 - 0.03), h / 2.0, sz * (l / 2.0 - 0.03)))
                 for sx in (1, -1) for sz in (1, -1)])
-    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05))
-                               for x in (-0.9, -0.35, 0.35, 0.9)])
+    bars = (-0.9, -0.35, 0.35, 0.9)
+    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.25, 0.05, 0.05), (x + 0.12, 1.2, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.1, 0.12, 0.03), (x, y, -l / 2.0 - 0.03)) for x in bars for y in (0.35, h - 0.35)])
+    shell.add(palette.CHASSIS, box((0.03, h - 0.3, 0.04), (0.0, h / 2.0, -l / 2.0 - 0.02)),
+              *[box((0.06, 0.18, 0.05), (sx * 1.12, y, -l / 2.0 - 0.02)) for sx in (1, -1) for y in (0.5, 1.3, 2.1)])
+    shell.add(palette.WHITE_PAINT, box((0.3, 0.2, 0.02), (-0.62, 1.9, -l / 2.0 - 0.02)))
     return model
 
 
 def models():
-    return [house("house_small", "single-storey house, cream walls, red roof", (8.0, 6.0), 1, "efe3c8", "a8452e"),
-            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "505860"),
+    return [house("house_small", "single-storey house, cream walls, red roof", (8.0, 6.0), 1, "efe3c8", "a8452e",
+                  texture.WEATHERBOARD),
+            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "505860",
+                  texture.BRICK),
             warehouse(),
             container("container_red", "b8322a"), container("container_blue", "2a5f9e"),
             container("container_green", "3f7d4a")]

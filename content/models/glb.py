@@ -1,7 +1,9 @@
 """Encodes a Model as glTF 2.0 binary (.glb): one buffer, one view per accessor, deterministic bytes.
 
 Positions are rounded to 0.01 mm before they become float32 so that the output does not depend on
-the last bits of the platform's maths library.
+the last bits of the platform's maths library. A textured material's primitives get texture
+coordinates projected from the model's frame along each vertex's main normal axis, so the pattern
+keeps its scale in metres on every face; its picture is embedded once per model.
 """
 
 import json
@@ -12,6 +14,9 @@ ELEMENT_ARRAY_BUFFER = 34963
 FLOAT = 5126
 UNSIGNED_SHORT = 5123
 UNSIGNED_INT = 5125
+REPEAT = 10497
+LINEAR = 9729
+LINEAR_MIPMAP_LINEAR = 9987
 
 
 def float32(value):
@@ -28,20 +33,25 @@ class Writer:
         self.views = []
         self.accessors = []
 
-    def view(self, data, target):
+    def view(self, data, target=None):
+        """A buffer view of the data, 4-byte aligned; pictures have no target."""
         while len(self.binary) % 4:
             self.binary.append(0)
-        self.views.append({"buffer": 0, "byteOffset": len(self.binary), "byteLength": len(data), "target": target})
+        view = {"buffer": 0, "byteOffset": len(self.binary), "byteLength": len(data)}
+        if target:
+            view["target"] = target
+        self.views.append(view)
         self.binary.extend(data)
         return len(self.views) - 1
 
-    def vectors(self, values, with_bounds):
+    def vectors(self, values, with_bounds, kind="VEC3"):
+        width = len(values[0])
         flat = [float32(c) for v in values for c in v]
         accessor = {"bufferView": self.view(struct.pack("<%df" % len(flat), *flat), ARRAY_BUFFER),
-                    "componentType": FLOAT, "count": len(values), "type": "VEC3"}
+                    "componentType": FLOAT, "count": len(values), "type": kind}
         if with_bounds:
-            accessor["min"] = [min(flat[i::3]) for i in range(3)]
-            accessor["max"] = [max(flat[i::3]) for i in range(3)]
+            accessor["min"] = [min(flat[i::width]) for i in range(width)]
+            accessor["max"] = [max(flat[i::width]) for i in range(width)]
         self.accessors.append(accessor)
         return len(self.accessors) - 1
 
@@ -56,14 +66,36 @@ class Writer:
         return len(self.accessors) - 1
 
 
-def material_json(material):
+def projected_uvs(geometry, metres):
+    """Texture coordinates from each vertex's position across the axis its normal mostly points along."""
+    uvs = []
+    for (x, y, z), normal in zip(geometry.positions, geometry.normals):
+        axis = max(range(3), key=lambda i: abs(normal[i]))
+        u, v = ((z, -y), (x, z), (x, -y))[axis]
+        uvs.append((u / metres, v / metres))
+    return uvs
+
+
+def material_json(material, texture_index):
     result = {"name": material.name,
               "pbrMetallicRoughness": {"baseColorFactor": [short(c) for c in material.linear(material.colour)] + [1.0],
                                        "metallicFactor": material.metallic,
                                        "roughnessFactor": material.roughness}}
     if material.emissive:
         result["emissiveFactor"] = [short(c) for c in material.linear(material.emissive)]
+    if material.texture:
+        result["pbrMetallicRoughness"]["baseColorTexture"] = {"index": texture_index[material.texture]}
     return result
+
+
+def textures_json(writer, textures):
+    """The images, the one repeating sampler and a texture per image, for the document."""
+    if not textures:
+        return {}
+    return {"images": [{"name": t.name, "mimeType": "image/png", "bufferView": writer.view(t.encode())}
+                       for t in textures],
+            "samplers": [{"magFilter": LINEAR, "minFilter": LINEAR_MIPMAP_LINEAR, "wrapS": REPEAT, "wrapT": REPEAT}],
+            "textures": [{"sampler": 0, "source": i} for i in range(len(textures))]}
 
 
 def encode(model):
@@ -75,11 +107,15 @@ def encode(model):
         for material, geometry in part.groups.items():
             if not geometry.triangles:
                 continue
+            attributes = {}
+            if material.texture:
+                attributes["TEXCOORD_0"] = writer.vectors(projected_uvs(geometry, material.texture.metres), False, "VEC2")
             geometry = geometry.at(-pivot[0], -pivot[1], -pivot[2])
             if material not in materials:
                 materials.append(material)
-            primitives.append({"attributes": {"POSITION": writer.vectors(geometry.positions, True),
-                                              "NORMAL": writer.vectors(geometry.normals, False)},
+            attributes["POSITION"] = writer.vectors(geometry.positions, True)
+            attributes["NORMAL"] = writer.vectors(geometry.normals, False)
+            primitives.append({"attributes": attributes,
                                "indices": writer.indices(geometry.triangles, len(geometry.positions)),
                                "material": materials.index(material)})
         meshes.append({"name": part.name, "primitives": primitives})
@@ -91,9 +127,15 @@ def encode(model):
     for name, position, _ in model.markers:
         nodes[0]["children"].append(len(nodes))
         nodes.append({"name": name, "translation": [float32(c) for c in position]})
+    textures = []
+    for material in materials:
+        if material.texture and material.texture not in textures:
+            textures.append(material.texture)
+    texture_index = {t: i for i, t in enumerate(textures)}
     document = {"asset": {"version": "2.0", "generator": "haulstrike content/models"},
                 "scene": 0, "scenes": [{"name": model.name, "nodes": [0]}], "nodes": nodes,
-                "meshes": meshes, "materials": [material_json(m) for m in materials],
+                "meshes": meshes, "materials": [material_json(m, texture_index) for m in materials],
+                **textures_json(writer, textures),
                 "accessors": writer.accessors, "bufferViews": writer.views,
                 "buffers": [{"byteLength": len(writer.binary)}]}
     return container(json.dumps(document, separators=(",", ":")).encode(), bytes(writer.binary))

@@ -14,10 +14,12 @@ def srgb_to_linear(channel):
 
 
 class Material:
-    """A metallic-roughness material; colour given as sRGB hex, stored linear as glTF wants."""
+    """A metallic-roughness material; colour given as sRGB hex, stored linear as glTF wants. With a
+    texture the colour tints its repeating pattern."""
 
-    def __init__(self, name, hex_colour, roughness=0.7, metallic=0.0, emissive=None):
+    def __init__(self, name, hex_colour, roughness=0.7, metallic=0.0, emissive=None, texture=None):
         self.name = name
+        self.texture = texture
         self.colour = hex_colour
         self.roughness = roughness
         self.metallic = metallic
