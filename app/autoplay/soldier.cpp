@@ -112,21 +112,23 @@ void Soldier::step() {
   preferRangedWeapon();
   healWhenHurt();
   Target target = currentTarget(dt);
-  if (!target.object) {
+  GameObject* object = target.object.get();
+  if (!object) {
     release();
     doing_ = "waiting for the mission to end";
   } else if (target.shoot) {
-    engage(*target.object, dt, canClick);
+    engage(*object, dt, canClick);
   } else {
-    walkTo(target.object->transform().position(), 0, dt);
-    doing_ = "walking to " + target.object->path();
+    walkTo(object->transform().position(), 0, dt);
+    doing_ = "walking to " + object->path();
   }
 }
 
 // A player looks round a few times a second, and at once when the target falls
 // or is done.
 Soldier::Target Soldier::currentTarget(float dt) {
-  bool gone = !target_.object || !target_.object->activeInHierarchy() || finished(*target_.object);
+  const GameObject* object = target_.object.get();
+  bool gone = !object || !object->activeInHierarchy() || finished(*object);
   if (gone || (lookRoundIn_ -= dt) <= 0) target_ = chooseTarget(), lookRoundIn_ = kLookRoundSeconds;
   return target_;
 }

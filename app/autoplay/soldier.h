@@ -34,8 +34,8 @@ class Soldier {
 
  private:
   struct Target {
-    GameObject* object = nullptr;
-    bool shoot = false;  // shoot it down; else walk into it
+    Ref<GameObject> object;  // empty once it leaves the scene
+    bool shoot = false;      // shoot it down; else walk into it
   };
 
   Target chooseTarget() const;
