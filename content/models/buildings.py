@@ -9,7 +9,7 @@ import texture
 
 WINDOW_FRAME = Material("WindowFrame", "f4f2ec", roughness=0.6)
 DOOR = Material("Door", "7a4a2a", roughness=0.7)
-ROLLER = Material("RollerDoor", "9aa1a8", roughness=0.5, metallic=0.5, texture=texture.ROLLER_SLATS)
+ROLLER = Material("RollerDoor", "c4cace", roughness=0.5, metallic=0.2, texture=texture.ROLLER_SLATS)
 PLINTH = Material("Plinth", "a9a6a0", roughness=0.95, texture=texture.SPECKLE)
 GUTTER = Material("Gutter", "e8e8e4", roughness=0.5)
 SAFETY_YELLOW = Material("SafetyYellow", "f2c230", roughness=0.6)
@@ -209,8 +209,13 @@ def container(name, hex_colour):
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)],
               *[box((0.15, h, 0.15), (sx * (w / 2.0 - 0.03), h / 2.0, sz * (l / 2.0 - 0.03)))
                 for sx in (1, -1) for sz in (1, -1)])
-    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05))
-                               for x in (-0.9, -0.35, 0.35, 0.9)])
+    bars = (-0.9, -0.35, 0.35, 0.9)
+    shell.add(palette.STEEL, *[box((0.05, h - 0.4, 0.05), (x, h / 2.0, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.25, 0.05, 0.05), (x + 0.12, 1.2, -l / 2.0 - 0.05)) for x in bars],
+              *[box((0.1, 0.12, 0.03), (x, y, -l / 2.0 - 0.03)) for x in bars for y in (0.35, h - 0.35)])
+    shell.add(palette.CHASSIS, box((0.03, h - 0.3, 0.04), (0.0, h / 2.0, -l / 2.0 - 0.02)),
+              *[box((0.06, 0.18, 0.05), (sx * 1.12, y, -l / 2.0 - 0.02)) for sx in (1, -1) for y in (0.5, 1.3, 2.1)])
+    shell.add(palette.WHITE_PAINT, box((0.3, 0.2, 0.02), (-0.62, 1.9, -l / 2.0 - 0.02)))
     return model
 
 

@@ -102,8 +102,8 @@ def models():
     return [
         figure("soldier_player", "player soldier, olive uniform, helmet and tan vest, rifle at the ready",
                Outfit("566b3e", "4a5a35", ("helmet", "4f5f38"), vest="b59a6a"), True),
-        figure("soldier_enemy", "enemy soldier, dark grey uniform, red beret and armband, rifle at the ready",
-               Outfit("3c3f45", "2e3136", ("beret", "b3261e"), armband="c0281f"), True),
+        figure("soldier_enemy", "enemy soldier, slate uniform, red vest, beret and armband, rifle at the ready",
+               Outfit("5a6472", "3e4652", ("beret", "b3261e"), vest="a8281f", armband="c0281f"), True),
         figure("hostage", "hostage, civilian in a white shirt and jeans",
                Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
         figure("patient", "patient, light blue gown, bandaged head",

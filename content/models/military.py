@@ -3,11 +3,12 @@
 from geometry import box, cone, cylinder, extrude, merge, rounded_box, sphere
 from model import Material, Model
 import palette
+import texture
 
-OLIVE = Material("Paint", "4f5a3c", roughness=0.75, metallic=0.1)
+OLIVE = Material("Paint", "6b7447", roughness=0.75, metallic=0.1)
 CAMO = Material("Camouflage", "6d6a45", roughness=0.8)
-TRACK = Material("Track", "2a2a2c", roughness=0.9, metallic=0.3)
-HELI_GREEN = Material("Paint", "3e5a3a", roughness=0.5, metallic=0.15)
+TRACK = Material("Track", "4a4a4c", roughness=0.9, metallic=0.3, texture=texture.TRACK_LINKS)
+HELI_GREEN = Material("Paint", "557a4c", roughness=0.5, metallic=0.15)
 MARKING = Material("Marking", "f2f2ee", roughness=0.6)
 TURRET_RING = 1.6  # height of the turret ring above the ground
 
@@ -17,7 +18,10 @@ def track_side(x):
     belt = extrude([(-3.1, 0.45), (-2.85, 0.12), (2.6, 0.12), (3.1, 0.55), (2.95, 0.85), (-2.95, 0.85)], 0.55,
                    bevel=0.04)
     wheels = [cylinder(0.3, 0.58, 16, "x").at(0.0, 0.42, z) for z in (-2.3, -1.4, -0.5, 0.4, 1.3, 2.2)]
-    return belt.at(x, 0.0, 0.0), merge(*wheels).at(x, 0.0, 0.0)
+    ends = [cylinder(0.28, 0.6, 12, "x").at(0.0, 0.55, z) for z in (-2.95, 2.8)]
+    hubs = [cylinder(0.14, 0.62, 10, "x").at(0.0, y, z)
+            for y, z in [(0.42, z) for z in (-2.3, -1.4, -0.5, 0.4, 1.3, 2.2)] + [(0.55, -2.95), (0.55, 2.8)]]
+    return belt.at(x, 0.0, 0.0), merge(*wheels, *ends).at(x, 0.0, 0.0), merge(*hubs).at(x, 0.0, 0.0)
 
 
 def tank():
@@ -29,9 +33,10 @@ def tank():
     hull.add(CAMO, box((1.2, 0.03, 1.6), (0.6, 1.61, 1.3)), box((0.9, 0.03, 1.1), (-0.7, 1.61, -2.2)))
     hull.add(palette.HEADLIGHT, *[cylinder(0.07, 0.05, 10, "z").at(x, 1.35, 2.98) for x in (0.9, -0.9)])
     for x in (1.35, -1.35):
-        belt, wheels = track_side(x)
+        belt, wheels, hubs = track_side(x)
         tracks.add(TRACK, belt)
         tracks.add(palette.CHASSIS, wheels)
+        tracks.add(OLIVE, hubs)
     model.mark("Turret", (0.0, TURRET_RING, -0.3), "turret ring: tank_turret's origin goes here, turning about y")
     model.mark("Exhaust", (0.0, 1.4, -3.3), "engine smoke")
     return model
@@ -63,7 +68,9 @@ def helicopter():
     body.add(MARKING, box((2.02, 0.25, 0.25), (0.0, 1.6, -0.6)), box((2.02, 0.6, 0.08), (0.0, 1.6, -0.6)))
     body.add(palette.GUN_METAL, cylinder(0.12, 0.5, 12, "y").at(0.0, 3.2, 0.0),
              cylinder(0.1, 0.3, 12, "x").at(-0.3, 2.85, -6.75))
-    body.add(palette.CHASSIS, cylinder(0.5, 0.04, 16, "x").at(-0.34, 2.85, -6.75))
+    body.add(palette.CHASSIS, *[box((0.03, 1.0, 0.12)).rotated("x", 90.0 * k).at(-0.34, 2.85, -6.75)
+                                for k in range(2)])
+    body.add(palette.INDICATOR, box((0.52, 0.3, 0.5), (0.0, 2.22, -4.6)), box((0.14, 0.3, 0.4), (0.0, 3.0, -6.85)))
     glass.add(palette.GLASS, sphere(1.0, 20, 10).scaled(0.95, 0.8, 1.1).at(0.0, 1.8, 1.55),
               box((2.02, 0.7, 1.0), (0.0, 2.0, 0.2)))
     for x in (0.85, -0.85):

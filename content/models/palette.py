@@ -1,6 +1,7 @@
 """The shared materials: one instance per look so that models of a kind match."""
 
 from model import Material
+import texture
 
 GLASS = Material("Glass", "33485e", roughness=0.12, metallic=0.3)
 TYRE = Material("Tyre", "1f1f21", roughness=0.9)
@@ -23,8 +24,9 @@ WOOD = Material("Wood", "8a6039", roughness=0.85)
 SKIN = Material("Skin", "d9a47c", roughness=0.8)
 BOOTS = Material("Boots", "2a241e", roughness=0.85)
 GUN_METAL = Material("GunMetal", "2c2e31", roughness=0.45, metallic=0.7)
-CONCRETE = Material("Concrete", "b8b5ae", roughness=0.95)
-ASPHALT = Material("Asphalt", "3b3d40", roughness=0.95)
+CONCRETE = Material("Concrete", "b8b5ae", roughness=0.95, texture=texture.SPECKLE)
+ASPHALT = Material("Asphalt", "3b3d40", roughness=0.95, texture=texture.SPECKLE)
 ROAD_WHITE = Material("RoadWhite", "eeeeea", roughness=0.8)
 ROAD_YELLOW = Material("RoadYellow", "f2c230", roughness=0.8)
-KERB = Material("Kerb", "a9a7a2", roughness=0.9)
+KERB = Material("Kerb", "a9a7a2", roughness=0.9, texture=texture.PAVING)
+PLATE = Material("NumberPlate", "f4f2e6", roughness=0.4)

@@ -8,8 +8,8 @@ import palette
 
 FENCE_GREEN = Material("FencePaint", "3f6b4a", roughness=0.5, metallic=0.5)
 BARK = Material("Bark", "6b4a2e", roughness=0.95)
-LEAVES = Material("Leaves", "4f8a3a", roughness=0.9)
-NEEDLES = Material("Needles", "2f5e35", roughness=0.9)
+LEAVES = Material("Leaves", "5c9a3e", roughness=0.9)
+NEEDLES = Material("Needles", "3a7342", roughness=0.9)
 REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
 STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
 MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")
@@ -40,7 +40,9 @@ def jersey_barrier():
     barrier = model.part("Barrier")
     barrier.add(palette.CONCRETE, extrude(JERSEY_PROFILE, 3.0, bevel=0.02))
     barrier.add(REFLECTOR, *[box((0.3, 0.08, 0.2), (x, 0.62, 0.0)) for x in (-0.9, 0.9)])
-    barrier.add(STRIPE_RED, box((2.96, 0.05, 0.16), (0.0, 0.8, 0.0)))
+    bands = [box((0.5, 0.05, 0.16), (-1.25 + 0.5 * k, 0.8, 0.0)) for k in range(6)]
+    barrier.add(STRIPE_RED, *bands[0::2])
+    barrier.add(palette.WHITE_PAINT, *bands[1::2])
     return model
 
 
@@ -50,16 +52,20 @@ def tree_round():
     tree.add(BARK, cylinder(0.18, 2.6, 10, "y").at(0.0, 1.3, 0.0),
              cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
     tree.add(LEAVES, sphere(1.8, 12, 7).at(0.0, 4.2, 0.0), sphere(1.3, 10, 6).at(1.1, 3.6, 0.5),
-             sphere(1.2, 10, 6).at(-0.9, 3.7, -0.6), sphere(1.1, 10, 6).at(0.2, 5.3, -0.3))
+             sphere(1.2, 10, 6).at(-0.9, 3.7, -0.6), sphere(1.1, 10, 6).at(0.2, 5.3, -0.3),
+             sphere(1.0, 10, 6).at(-0.6, 4.9, 0.8), sphere(0.9, 10, 6).at(0.9, 4.8, -0.9),
+             sphere(0.8, 8, 5).at(-1.2, 4.3, 0.5))
     return model
 
 
 def tree_pine():
-    model = Model("tree_pine", "pine tree, three tiers, about 8 m high")
+    model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
     tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
-    tree.add(NEEDLES, cone(2.2, 3.0, 12, "y").at(0.0, 1.6, 0.0), cone(1.7, 2.8, 12, "y").at(0.0, 3.3, 0.0),
-             cone(1.1, 2.6, 12, "y").at(0.0, 5.2, 0.0))
+    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12).rotated("y", 15.0 * k)
+                        .at(0.0, base, 0.0)
+                        for k, (radius, base, height) in enumerate(((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2),
+                                                                     (1.1, 4.9, 2.1), (0.7, 5.8, 2.0)))])
     return model
 
 

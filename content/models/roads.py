@@ -57,7 +57,13 @@ def road_straight():
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)))
     road.add(palette.KERB, *[pavement(rect(s * ROAD_HALF, -HALF, s * HALF, HALF)) for s in (1, -1)])
     road.add(MARKING, dashes(), *[line(s * (ROAD_HALF - 0.3), 0.0, TILE) for s in (1, -1)])
+    road.add(palette.CONCRETE, *[kerb(s * (ROAD_HALF + 0.15), -HALF, HALF) for s in (1, -1)])
     return model
+
+
+def kerb(x, z0, z1):
+    """The kerbstones edging a pavement along z: a pale band laid flush on the paving's edge."""
+    return box((0.3, 0.004, z1 - z0), (x, PAVEMENT_TOP, (z0 + z1) / 2.0))
 
 
 def road_corner():
@@ -108,6 +114,8 @@ def road_t():
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
              asphalt(rect(ROAD_HALF, -ROAD_HALF, HALF, ROAD_HALF)))
     road.add(palette.KERB, pavement(rect(-HALF, -HALF, -ROAD_HALF, HALF)), *corner_pavements([(1, 1), (1, -1)]))
+    road.add(palette.CONCRETE, kerb(-(ROAD_HALF + 0.15), -HALF, HALF),
+             *[kerb(ROAD_HALF + 0.15, z0, z1) for z0, z1 in ((-HALF, -ROAD_HALF), (ROAD_HALF, HALF))])
     road.add(MARKING, dashes(start=-HALF, end=HALF), line(-(ROAD_HALF - 0.3), 0.0, TILE), stop_line("+x"),
              dashes(along_z=False, start=ROAD_HALF + 0.5, end=HALF))
     return model

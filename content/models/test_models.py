@@ -13,6 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import generate  # noqa: E402
 import glb  # noqa: E402
+import traffic  # noqa: E402
 import vehicles  # noqa: E402
 import wheels  # noqa: E402
 from geometry import cross, sub  # noqa: E402
@@ -56,7 +57,7 @@ class ModelTest(unittest.TestCase):
                     self.assertLess(abs(lows[0] + highs[0]) / 2.0, 0.15 * (highs[0] - lows[0]))
 
     def test_vehicle_wheels_touch_the_ground_and_name_a_wheel_model(self):
-        for model in vehicles.models():
+        for model in vehicles.models() + traffic.models():
             markers = [(name, position, note) for name, position, note in model.markers if name.startswith("Wheel_")]
             self.assertGreaterEqual(len(markers), 4, model.name)
             for name, position, note in markers:
@@ -83,6 +84,28 @@ class ModelTest(unittest.TestCase):
                 for material in document["materials"]:
                     colour = material["pbrMetallicRoughness"]["baseColorFactor"]
                     self.assertTrue(all(0.0 <= c <= 1.0 for c in colour))
+
+    def test_textured_primitives_carry_coordinates_and_a_small_embedded_png(self):
+        for model in MODELS:
+            data = glb.encode(model)
+            document = read_glb(data)[3]
+            binary = data[28 + struct.unpack_from("<I", data, 12)[0]:]
+            with self.subTest(model=model.name):
+                for image in document.get("images", []):
+                    view = document["bufferViews"][image["bufferView"]]
+                    png = binary[view["byteOffset"]:view["byteOffset"] + view["byteLength"]]
+                    width, height = struct.unpack_from(">II", png, 16)
+                    self.assertEqual((png[:8], image["mimeType"]), (b"\x89PNG\r\n\x1a\n", "image/png"))
+                    self.assertTrue(width == height <= 256 and width & (width - 1) == 0, (width, height))
+                for mesh in document["meshes"]:
+                    for primitive in mesh["primitives"]:
+                        textured = "baseColorTexture" in document["materials"][primitive["material"]][
+                            "pbrMetallicRoughness"]
+                        attributes = primitive["attributes"]
+                        self.assertEqual("TEXCOORD_0" in attributes, textured, mesh["name"])
+                        if textured:
+                            self.assertEqual(document["accessors"][attributes["TEXCOORD_0"]]["count"],
+                                             document["accessors"][attributes["POSITION"]]["count"])
 
 
 if __name__ == "__main__":

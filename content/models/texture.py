@@ -2,8 +2,8 @@
 
 A texture is a detail pattern in near-white greys; the renderer multiplies it by the material's
 colour, so one pattern serves every colour of a kind (the three containers share their ribs).
-Pictures are square, a power of two wide, and tile seamlessly: every pattern is periodic in its
-own width.
+Pictures are square and a power of two wide; a pattern's boards, joints and ribs divide its
+width, so the picture repeats without a seam.
 """
 
 import struct
@@ -105,9 +105,27 @@ def speckle(x, y, size):
     return 0.86 + 0.1 * noise(x, y, 8) + 0.04 * noise(x // 4, y // 4, 9)
 
 
+def paving(x, y, size):
+    """Square paving slabs, two a tile each way, with dark joints and a tone of their own."""
+    slab = size // 2
+    if x % slab == 0 or y % slab == 0:
+        return 0.62
+    return (0.88 + 0.1 * noise(x // slab, y // slab, 11)) * speckle(x, y, size)
+
+
+def track_links(x, y, size):
+    """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
+    link = size // 8
+    gap = x % link == 0 or y % link == 0
+    cleat = y % link in (link // 2, link // 2 + 1)
+    return (0.45 if gap else 1.0 if cleat else 0.8) * grain(x, y, 10, 0.08)
+
+
 WEATHERBOARD = Texture("Weatherboard", 64, 1.2, boards)
 BRICK = Texture("Brick", 64, 1.0, bricks)
 ROOF_TILES = Texture("RoofTiles", 64, 1.6, roof_tiles)
 CORRUGATED = Texture("Corrugated", 64, 1.6, corrugation)
 ROLLER_SLATS = Texture("RollerSlats", 64, 1.6, slats)
 SPECKLE = Texture("Speckle", 64, 2.0, speckle)
+PAVING = Texture("Paving", 64, 1.8, paving)
+TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)

@@ -1,13 +1,15 @@
-"""Traffic cars: a sedan, a hatchback and a taxi. They follow paths rather than drive with
-physics, so their wheels are part of the model ("Wheels")."""
+"""Traffic cars: a sedan, a hatchback and a taxi, with the parts of the player vehicles. Like them
+the bodies carry no wheels: put wheel_car at each `Wheel_*` marker and turn it as the car moves."""
 
 from geometry import box, extrude
-from vehicle_parts import bumper, lamps, side_glass, side_profile, slanted_glass
+from vehicle_parts import (bumper, door_seams, grille, lamps, mirrors, number_plates, side_glass, side_profile,
+                           slanted_glass, wheel_markers)
 from vehicles import paint, vehicle
 import palette
 import wheels
 
 WHEEL = "wheel_car"
+TRACK = 1.56  # between the wheel centres across the car
 
 
 class Shape:
@@ -34,12 +36,16 @@ HATCHBACK = Shape(1.95, 1.25, [(1.95, 0.62), (1.8, 0.8), (0.9, 0.88), (-1.95, 0.
 
 
 def car(name, description, colour, shape, taxi=False):
-    model, body, cab, glass, lights, rolling = vehicle(name, description, ("Wheels",))
+    model, body, cab, glass, lights = vehicle(name, description)
     radius, half = wheels.radius(WHEEL), shape.half_length
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
     body.add(paint(colour), extrude(side_profile(-half, half, 0.3, shape.sill_top, arches), 1.8, bevel=0.03),
              extrude(shape.cabin, 1.6, bevel=0.05))
-    cab.add(palette.PLASTIC, bumper(1.82, 0.38, half, 0.18, 0.16), bumper(1.82, 0.4, -half, 0.18, 0.16))
+    cab.add(palette.PLASTIC, bumper(1.82, 0.38, half, 0.18, 0.16), bumper(1.82, 0.4, -half, 0.18, 0.16),
+            *mirrors(0.8, 0.98, shape.windshield[0][0] - 0.1, 0.07), *grille(0.9, 0.12, 0.55, half + 0.005, bars=2),
+            *door_seams(0.9, shape.windshield[0][0] - 0.05, -0.25, 0.36, 0.86),
+            *door_seams(0.9, -0.3, -shape.axle + radius + 0.1, 0.36, 0.86))
+    number_plates(cab, (0.38, half + 0.08), (0.4, -half - 0.08), width=0.46, height=0.11)
     glass.add(palette.GLASS, slanted_glass(*shape.windshield, 0.72, 1), slanted_glass(*shape.rear_glass, 0.68, -1),
               *side_glass(shape.side_window, 0.8))
     lights.add(palette.HEADLIGHT, *lamps(0.9, 0.62, half - 0.02, (0.3, 0.1, 0.04)))
@@ -47,10 +53,7 @@ def car(name, description, colour, shape, taxi=False):
     if taxi:
         lights.add(palette.LAMP_LIGHT, box((0.5, 0.16, 0.2), (0.0, 1.48, -0.35)))
         cab.add(palette.PLASTIC, *[box((1.82, 0.08, 0.3), (0.0, 0.75, z)) for z in (0.3, -0.3)])
-    for x in (0.78, -0.78):
-        for z in (shape.axle, -shape.axle):
-            for material, geometry in wheels.pieces(WHEEL):
-                rolling.add(material, geometry.at(x, radius, z))
+    wheel_markers(model, [("F", shape.axle, TRACK, WHEEL), ("R", -shape.axle, TRACK, WHEEL)])
     model.mark("Horn", (0.0, 0.6, half), "front of the car, for the horn's sound")
     return model
 

@@ -6,7 +6,8 @@ extruded across the vehicle's width.
 
 import math
 
-from geometry import cross, normalize, panel, rounded_box, sub
+from geometry import box, cross, normalize, panel, rounded_box, sub
+import palette
 import wheels
 
 
@@ -77,3 +78,37 @@ def wheel_markers(model, axles):
         note = "%s, radius %.2f m, width %.2f m" % (wheel, height, wheels.width(wheel))
         model.mark("Wheel_%sL" % label, (-track / 2.0, height, z), note)
         model.mark("Wheel_%sR" % label, (track / 2.0, height, z), note)
+
+
+def number_plates(cab, front, rear, width=0.52, height=0.12):
+    """Plates with dark rims on the front and rear faces, each given as (y, z) of the face."""
+    for (y, z), facing in ((front, 1), (rear, -1)):
+        cab.add(palette.PLASTIC, box((width + 0.04, height + 0.04, 0.01), (0.0, y, z + facing * 0.005)))
+        cab.add(palette.PLATE, box((width, height, 0.01), (0.0, y, z + facing * 0.01)))
+
+
+def mirrors(x, y, z, reach):
+    """Door mirrors on both sides: an arm from the door at (±x, y, z) and a head `reach` out."""
+    parts = []
+    for side in (1, -1):
+        parts.append(box((reach, 0.04, 0.04), (side * (x + reach / 2.0), y - 0.08, z)))
+        parts.append(rounded_box((0.05, 0.24, 0.14), 0.015, (side * (x + reach), y, z)))
+    return parts
+
+
+def grille(width, height, y, z, bars=4):
+    """Horizontal dark bars across a grille opening on a front face at z."""
+    step = height / bars
+    return [box((width, step * 0.45, 0.03), (0.0, y - height / 2.0 + step * (k + 0.5), z)) for k in range(bars)]
+
+
+def door_seams(half_width, front, rear, bottom, top):
+    """The shut lines of a side door on both flanks, from `front` back to `rear` (z), and its handle,
+    painted 1 mm proud of a flank at ±half_width."""
+    parts = []
+    for side in (1, -1):
+        x = side * (half_width + 0.001)
+        parts += [box((0.002, top - bottom, 0.02), (x, (top + bottom) / 2.0, z)) for z in (front, rear)]
+        parts.append(box((0.002, 0.02, front - rear), (x, bottom + 0.01, (front + rear) / 2.0)))
+        parts.append(box((0.002, 0.04, 0.16), (x, top - 0.1, rear + 0.18)))
+    return parts

@@ -7,7 +7,8 @@ its wheel centres, the coupling point "Joint_01" and its camera spots.
 
 from geometry import box, cylinder, extrude, rounded_box
 from model import Material, Model
-from vehicle_parts import (bumper, lamps, pair, side_glass, side_profile, slanted_glass, wheel_markers)
+from vehicle_parts import (bumper, door_seams, grille, lamps, mirrors, number_plates, pair, side_glass,
+                           side_profile, slanted_glass, wheel_markers)
 import palette
 import wheels
 
@@ -48,7 +49,9 @@ def truck():
             *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.58) for x in (1.05, -1.05)],
             *[cylinder(0.3, 1.1, 16, "z", bevel=0.03).at(x, 0.78, 0.2) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((0.72, 0.06, 2.7), (x, 1.15, -2.0)) for x in (0.94, -0.94)],
-            box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)))
+            box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)), *grille(1.2, 0.5, 1.35, 3.15, bars=6),
+            *mirrors(1.15, 2.45, 0.85, 0.07), *door_seams(1.2, 0.95, -0.15, 1.0, 1.95))
+    number_plates(cab, (0.72, 3.29), (0.62, -3.2))
     glass.add(palette.GLASS, slanted_glass((1.1, 2.02), (0.86, 2.88), 1.1, 1),
               *side_glass([(0.95, 1.98), (0.76, 2.82), (-0.15, 2.82), (-0.15, 1.98)], 1.2))
     lights.add(palette.HEADLIGHT, *pair((0.3, 0.16, 0.06), 0.98, 1.12, 3.1))
@@ -77,7 +80,9 @@ def pickup():
              *[box((0.08, 0.3, 2.05), (x, 1.26, -1.62)) for x in (0.96, -0.96)],
              box((2.0, 0.3, 0.08), (0.0, 1.26, -2.61)))
     cab.add(palette.PLASTIC, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)), box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
-    cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18))
+    cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18), *grille(1.1, 0.2, 0.8, 2.69, bars=3))
+    cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04), *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
+    number_plates(cab, (0.52, 2.81), (0.52, -2.79))
     cab.add(palette.STEEL, *[box((0.1, 0.8, 0.1), (x, 1.55, -0.95)) for x in (0.45, -0.45)],
             box((1.0, 0.1, 0.1), (0.0, 1.95, -0.95)),
             box((0.16, 0.16, 2.1), (0.0, 0.0, 0.0)).rotated("x", -22.0).at(0.0, 1.6, -1.9),
@@ -105,7 +110,10 @@ def flatbed():
     cab.add(palette.STEEL, *[box((0.1, 1.5, 0.1), (x, 2.05, 1.5)) for x in (1.1, 0.0, -1.1)],
             *[box((2.3, 0.08, 0.08), (0.0, 1.6 + 0.42 * k, 1.5)) for k in range(4)],
             *[box((0.06, 0.22, 0.06), (x, 1.45, z)) for x in (1.18, -1.18) for z in (-3.4, -2.2, -1.0, 0.2)])
-    cab.add(palette.PLASTIC, bumper(2.4, 0.88, 3.6, 0.3), box((1.6, 0.5, 0.03), (0.0, 1.55, 3.56)))
+    cab.add(palette.PLASTIC, bumper(2.4, 0.88, 3.6, 0.3), box((1.6, 0.5, 0.03), (0.0, 1.55, 3.56)),
+            *mirrors(1.175, 2.45, 3.2, 0.07), *door_seams(1.175, 3.3, 2.3, 0.8, 1.95))
+    cab.add(palette.STEEL, *grille(1.5, 0.44, 1.55, 3.585, bars=5))
+    number_plates(cab, (0.88, 3.71), (0.95, -3.55))
     glass.add(palette.GLASS, slanted_glass((3.56, 1.97), (3.43, 2.88), 1.05, 1),
               *side_glass([(3.32, 1.97), (3.22, 2.86), (2.3, 2.86), (2.3, 1.97)], 1.175))
     lights.add(palette.HEADLIGHT, *lamps(1.2, 0.95, 3.68, (0.3, 0.14, 0.05)))
@@ -125,7 +133,11 @@ def offroad():
              extrude([(-2.2, 1.36), (0.95, 1.36), (0.56, 2.0), (-2.15, 2.02)], 1.86, bevel=0.06))
     cab.add(palette.PLASTIC, *[box((0.1, 0.12, 1.7), (x, 0.68, 0.0)) for x in (1.0, -1.0)],
             bumper(2.0, 0.68, 2.3, 0.24), bumper(2.0, 0.68, -2.26, 0.2),
-            cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
+            cylinder(0.06, 1.1, 10, "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)),
+            *mirrors(0.93, 1.62, 0.8, 0.09), *door_seams(0.98, 0.85, -0.36, 0.66, 1.35),
+            *door_seams(0.98, -0.42, -1.6, 0.66, 1.35))
+    cab.add(palette.STEEL, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
+    number_plates(cab, (0.68, 2.41), (0.68, -2.37))
     cab.add(palette.STEEL, *[box((0.06, 0.08, 2.3), (x, 2.12, -0.75)) for x in (0.8, -0.8)],
             *[box((1.66, 0.06, 0.06), (0.0, 2.12, z)) for z in (0.35, -0.4, -1.15, -1.85)],
             *[cylinder(0.045, 0.75, 10, "y").at(x, 1.05, 2.42) for x in (0.55, -0.55)],
@@ -153,7 +165,12 @@ def ambulance():
     cab.add(palette.RED_STRIPE, box((2.32, 0.24, 4.08), (0.0, 1.45, -1.05)), box((2.12, 0.14, 1.2), (0.0, 1.02, 1.55)),
             box((2.32, 0.56, 0.16), (0.0, 2.25, -1.1)), box((2.32, 0.16, 0.56), (0.0, 2.25, -1.1)))
     cab.add(palette.PLASTIC, bumper(2.2, 0.55, 3.12, 0.24), bumper(2.3, 0.55, -3.12, 0.2),
-            box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)))
+            box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)),
+            box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
+            *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
+    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
+    body.add(white, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
+    number_plates(cab, (0.55, 3.23), (0.55, -3.23))
     glass.add(palette.GLASS, slanted_glass((2.25, 1.36), (1.6, 2.28), 0.95, 1),
               *side_glass([(2.15, 1.36), (1.62, 2.2), (1.12, 2.2), (1.12, 1.36)], 1.05),
               *pair_glass_rear(-3.1))
@@ -180,15 +197,20 @@ def bus():
     blue = paint("1f6fb2")
     body.add(blue, extrude(side_profile(-5.5, 5.5, 0.35, [(5.5, 1.4), (-5.5, 1.4)],
                                         [(3.55, 0.52, 0.62), (-2.4, 0.52, 0.62)]), 2.55, bevel=0.08))
-    body.add(palette.WHITE_PAINT, extrude([(-5.45, 1.38), (5.5, 1.38), (5.4, 2.9), (5.2, 3.1), (-5.3, 3.1),
-                                            (-5.45, 2.95)], 2.55, bevel=0.08),
+    body.add(BUS_WHITE, extrude([(-5.45, 1.38), (5.5, 1.38), (5.4, 2.9), (5.2, 3.1), (-5.3, 3.1),
+                                (-5.45, 2.95)], 2.55, bevel=0.08),
              *[p for z in (3.6, 2.35, 1.1, -1.5, -2.75, -4.0) for p in pair((0.03, 1.2, 0.14), 1.29, 2.12, z, 0.01)])
     cab.add(palette.PLASTIC, bumper(2.55, 0.45, 5.55, 0.3), bumper(2.55, 0.45, -5.55, 0.3),
             *[box((0.02, 2.3, 1.0), (1.285, 1.6, z - 0.5)) for z in BUS_DOOR_HINGES],
-            box((2.2, 0.5, 0.03), (0.0, 2.35, -5.46)))
+            box((1.4, 0.4, 0.03), (0.0, 0.95, -5.51)))
+    body.add(BUS_WHITE, *grille(1.3, 0.34, 0.95, -5.535, bars=4))
+    number_plates(cab, (0.45, 5.66), (0.45, -5.66))
     glass.add(palette.GLASS, slanted_glass((5.5, 1.52), (5.4, 2.82), 1.18, 1),
-              *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275))
-    lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)))
+              *side_glass([(4.65, 1.55), (4.65, 2.72), (-5.1, 2.72), (-5.1, 1.55)], 1.275),
+              slanted_glass((-5.45, 2.05), (-5.45, 2.8), 1.05, -1))
+    cab.add(palette.PLASTIC, box((1.5, 0.004, 2.6), (0.0, 3.102, 0.6)),
+            *[box((0.7, 0.004, 0.7), (0.0, 3.102, z)) for z in (3.2, -2.6)])
+    lights.add(palette.INDICATOR, box((1.6, 0.2, 0.03), (0.0, 2.97, 5.37)), box((0.9, 0.14, 0.02), (0.0, 2.88, -5.46)))
     lights.add(palette.HEADLIGHT, *lamps(1.27, 0.8, 5.51, (0.36, 0.16, 0.05)))
     lights.add(palette.TAILLIGHT, *lamps(1.27, 1.0, -5.47, (0.16, 0.4, 0.05)))
     for index, z in enumerate(BUS_DOOR_HINGES):
@@ -200,6 +222,7 @@ def bus():
                        (0.0, 0.45, -5.72), "tow eye under the rear bumper", 11.0, 3.1)
 
 
+BUS_WHITE = Material("BusWhite", "cdd4d6", roughness=0.6, metallic=0.1)
 BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+x) side
 
 

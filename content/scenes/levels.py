@@ -6,6 +6,7 @@ import math
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
                    trigger, sound)
+from vehicles import SEAT_COUNT
 
 ROAD = "#3a3d42"
 LINE = "#e8e8e8"
@@ -141,10 +142,6 @@ LEVELS = [
           traffic=[[(-4, -55), (-4, 55), (4, 55), (4, -55)]],
           checkpoints=[(50, -40, 0), (0, -20, 90), (-50, 20, 0)]),
 ]
-
-
-def ground_y(x, z, y=0.0):
-    return (x, y, z)
 
 
 def rotate(local, yaw):
@@ -308,7 +305,7 @@ def trailer_goal(level, index):
         {"type": "ConfigurableJoint", "anchor": [0, 1.0, 4.2], "angularXMotion": "Locked",
          "angularYMotion": "Limited", "angularYLimit": 70, "angularZMotion": "Locked"},
         {"type": "trailerAttached", "mCamera": {"ref": "camera", "component": "FollowCamera"},
-         "height": 6, "distance": 16}])
+         "height": 9, "distance": 20}])
     trailer.add(Obj("Shell", position=(0, -0.2, 0.3), components=[
         {"type": "MeshRenderer", "mesh": "models/trailer.glb"}]))
     for side in ("l", "r"):
@@ -494,8 +491,6 @@ def pickup_controller():
 
 
 def bus_goal(level, index):
-    from vehicles import SEAT_COUNT
-
     p = f"m{index}_"
     stops = level.details["stops"]
     pieces = []

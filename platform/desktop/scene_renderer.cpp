@@ -200,7 +200,15 @@ SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
     : program(kLitVertexShader, litFragmentSource(surface, picture).c_str()),
       model(program.uniform("model")),
       normalMatrix(program.uniform("normalMatrix")),
-      color(program.uniform("color")) {
+      color(program.uniform("color")),
+      viewProjection(program.uniform("viewProjection")),
+      shadowViewProjection(program.uniform("shadowViewProjection")),
+      normalBias(program.uniform("normalBias")),
+      shadowDistance(program.uniform("shadowDistance")),
+      time(program.uniform("time")),
+      eye(program.uniform("eye")),
+      towardsSun(program.uniform("towardsSun")),
+      fogDensity(program.uniform("fogDensity")) {
   program.use();
   glUniform1i(program.uniform("picture"), 0);
   glUniform1i(program.uniform("shadowMap"), 1);
@@ -312,17 +320,15 @@ float SceneRenderer::shadowDistance(const View& view) {
 }
 
 void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float time) {
-  const GlProgram& p = lit.program;
-  p.use();
-  glUniformMatrix4fv(p.uniform("viewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
-  glUniformMatrix4fv(p.uniform("shadowViewProjection"), 1, GL_FALSE,
-                     shadowViewProjection_.m.data());
-  glUniform1f(p.uniform("normalBias"), normalBias_);
-  glUniform1f(p.uniform("shadowDistance"), shadowDistance(view));
-  glUniform1f(p.uniform("time"), time);
-  glUniform3f(p.uniform("eye"), view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(p.uniform("towardsSun"), kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
-  glUniform1f(p.uniform("fogDensity"), std::max(kFogDensity, 2.5f / view.farClip));
+  lit.program.use();
+  glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
+  glUniformMatrix4fv(lit.shadowViewProjection, 1, GL_FALSE, shadowViewProjection_.m.data());
+  glUniform1f(lit.normalBias, normalBias_);
+  glUniform1f(lit.shadowDistance, shadowDistance(view));
+  glUniform1f(lit.time, time);
+  glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+  glUniform1f(lit.fogDensity, std::max(kFogDensity, 2.5f / view.farClip));
 }
 
 void SceneRenderer::drawLit(const std::vector<Item>& items, const View& view, float time) {
@@ -376,8 +382,7 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   drawLit(opaque_, view, time);
-  sky_.draw(view.rotation, view.fieldOfView, view.aspect);
-  ++stats_.drawCalls;
+  if (sky_.draw(view.rotation, view.fieldOfView, view.aspect)) ++stats_.drawCalls;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -57,7 +57,10 @@ class SceneRenderer {
   struct LitVariant {
     LitVariant(Surface surface, bool picture);
     GlProgram program;
+    // Uniform locations: per part, then per frame.
     int model, normalMatrix, color;
+    int viewProjection, shadowViewProjection, normalBias, shadowDistance, time, eye, towardsSun,
+        fogDensity;
   };
   struct View {
     Vec3 eye;

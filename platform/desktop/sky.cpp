@@ -79,7 +79,7 @@ Sky::~Sky() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Sky::draw(Quat rotation, float fieldOfView, float aspect) {
+bool Sky::draw(Quat rotation, float fieldOfView, float aspect) {
   float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
   Vec3 right = rotation * Vec3::right() * (tanHalf * aspect), up = rotation * Vec3::up() * tanHalf;
   Vec3 forward = rotation * Vec3::forward();
@@ -89,7 +89,7 @@ void Sky::draw(Quat rotation, float fieldOfView, float aspect) {
   glUniform3f(forward_, forward.x, forward.y, forward.z);
   glUniform3f(towardsSun_, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
   float bottom = horizonBottom(right, up, forward);
-  if (bottom >= 1) return;
+  if (bottom >= 1) return false;
   glUniform1f(bottom_, bottom);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -99,6 +99,7 @@ void Sky::draw(Quat rotation, float fieldOfView, float aspect) {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
+  return true;
 }
 
 }  // namespace hs::desktop

@@ -28,8 +28,8 @@ class Sky {
   Sky& operator=(const Sky&) = delete;
   // Fills the pixels above the horizon that nothing was drawn on yet (depth
   // still cleared), for a camera turned by `rotation`; below the horizon the
-  // view is expected cleared to kHorizonColour.
-  void draw(Quat rotation, float fieldOfView, float aspect);
+  // view is expected cleared to kHorizonColour. False when no sky is in view.
+  bool draw(Quat rotation, float fieldOfView, float aspect);
 
  private:
   GlProgram program_;

@@ -26,9 +26,9 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  // std::minmax of temporaries would return references to them: keep values.
-  const float la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+  // The list form returns values: the pair form would refer to the temporaries.
+  auto [darker, lighter] = std::minmax({relativeLuminance(a), relativeLuminance(b)});
+  return (lighter + 0.05f) / (darker + 0.05f);
 }
 
 }  // namespace hs

@@ -28,9 +28,10 @@ seed() {
 
 rm -rf "$build/seeds"
 shopt -s nullglob globstar
-seed data_loader '\000' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/scenes/*.json
+seed data_loader '\000' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/*.json
 seed data_loader '\001' "$root"/assets/data/**/*.json
 seed data_loader '\002' "$root"/assets/ads.json
+seed data_loader '\003' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/*.json
 seed scenario_parser '' "$root"/tests/scenarios/**/*.scn
 # Inputs that once found a fault, replayed first on every run.
 seed data_loader '' "$here"/regressions/data_loader/*
