@@ -122,6 +122,15 @@ def sheen(x, y, size):
     return 1.0 if 0.5 < d < 0.55 else 0.5
 
 
+def panels(x, y, size):
+    """Box-body panels: a riveted seam down one edge of each, on faintly brushed sheet."""
+    if x % size < 2:
+        return 0.62
+    if x % size in (3, 4) and y % 8 in (3, 4):
+        return 0.7
+    return 0.97 - 0.04 * noise(x // 2, y // 16, 12)
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -138,4 +147,5 @@ ROLLER_SLATS = Texture("RollerSlats", 64, 1.6, slats)
 SPECKLE = Texture("Speckle", 64, 2.0, speckle)
 PAVING = Texture("Paving", 64, 1.8, paving)
 SHEEN = Texture("Sheen", 64, 2.4, sheen)
+BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)

@@ -10,11 +10,12 @@ from model import Material, Model
 from vehicle_parts import (bumper, door_seams, fender, grille, lamps, mirrors, number_plates, pair, side_glass,
                            side_profile, slanted_glass, wheel_markers)
 import palette
+import texture
 import wheels
 
 
-def paint(hex_colour):
-    return Material("Paint", hex_colour, roughness=0.35, metallic=0.2)
+def paint(hex_colour, pattern=None):
+    return Material("Paint", hex_colour, roughness=0.35, metallic=0.2, texture=pattern)
 
 
 def vehicle(name, description, extra_parts=()):
@@ -117,7 +118,7 @@ def flatbed():
     body.add(green, extrude(side_profile(1.65, 3.55, 0.75, [(3.55, 1.9), (3.42, 2.95), (3.22, 3.05), (1.65, 3.05)],
                                          [(2.55, 0.52, 0.62)]), 2.35, bevel=0.07))
     cab.add(palette.CHASSIS, box((0.95, 0.26, 6.8), (0.0, 0.8, -0.1)), box((2.4, 0.18, 5.1), (0.0, 1.2, -1.05)),
-            *[box((0.72, 0.06, 1.3), (x, 1.1, -1.6)) for x in (0.94, -0.94)])
+            *[fender(x, (-1.6,), 0.52, 0.6) for x in (0.94, -0.94)])
     cab.add(palette.WOOD, box((2.3, 0.05, 5.0), (0.0, 1.31, -1.05)))
     cab.add(palette.STEEL, *[box((0.1, 1.5, 0.1), (x, 2.05, 1.5)) for x in (1.1, 0.0, -1.1)],
             *[box((2.3, 0.08, 0.08), (0.0, 1.6 + 0.42 * k, 1.5)) for k in range(4)],
@@ -241,7 +242,7 @@ BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+
 def trailer():
     """Box semi-trailer: kingpin under the front, landing legs, tandem rear axle, rear doors."""
     model = Model("trailer", "box semi-trailer, light grey with an orange band")
-    grey = paint("dfe3e6")
+    grey = paint("dfe3e6", texture.BODY_PANELS)
     body, chassis, lights = (model.part(n) for n in ("Body", "Chassis", "Lights"))
     length = 9.0
     body.add(grey, rounded_box((2.5, 2.7, length), 0.06, (0.0, 2.7, 0.0)))
@@ -249,12 +250,15 @@ def trailer():
     kingpin = length / 2.0 - KINGPIN_SETBACK
     chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, kingpin)),
                 cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin),
-                *[box((0.72, 0.06, 2.4), (x, 1.2, -3.45)) for x in (0.94, -0.94)],
+                *[fender(x, (-2.9, -4.0), 0.52, 0.62) for x in (0.94, -0.94)],
                 box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
     legs = kingpin - 1.6  # behind the towing truck's rear wheels
     chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)],
                 *[box((0.3, 0.05, 0.3), (x, 0.2, legs)) for x in (0.9, -0.9)],
-                box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)))
+                box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)),
+                *[box((0.05, 2.4, 0.05), (x, 2.7, -4.53)) for x in (-0.85, -0.3, 0.3, 0.85)],
+                *[box((0.22, 0.05, 0.05), (x + 0.1, 2.2, -4.53)) for x in (-0.85, -0.3, 0.3, 0.85)],
+                *[box((0.06, 0.16, 0.04), (sx * 1.15, y, -4.52)) for sx in (1, -1) for y in (1.7, 2.7, 3.7)])
     lights.add(palette.TAILLIGHT, *lamps(1.25, 0.55, -4.52, (0.3, 0.1, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.06, 0.06, 0.1), 0.02, (x, 1.45, z)) for x in (1.26, -1.26)
                                     for z in (-3.0, 0.0, 3.0)])
