@@ -5,6 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from commando_world import dressed_wall, wall_models, world
 from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
@@ -94,16 +95,16 @@ MISSIONS = [
 
 # kind: (name, size, colour, reached by the player, health)
 TASK_KINDS = {
-    "smg": ("SmgGun", (0.8, 0.8, 0.8), "#e6cc1a", True, 0),
-    "docs": ("SecretDocs", (0.8, 0.3, 0.6), "#f2f2e6", True, 0),
+    "smg": ("SmgGun", (0.8, 0.8, 0.8), None, True, 0),
+    "docs": ("SecretDocs", (0.8, 0.3, 0.6), None, True, 0),
     "hostage": ("Hostage", (0.7, 1.8, 0.5), None, True, 0),
-    "rpg": ("Rpg", (1.2, 0.4, 0.4), "#e6cc1a", True, 0),
-    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), "#cc3333", True, 0),
+    "rpg": ("Rpg", (1.2, 0.4, 0.4), None, True, 0),
+    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), None, True, 0),
     "tank": ("ArmyTank", (3.4, 1.7, 6.6), None, False, 300),
-    "ammo": ("AmmunitionRoom", (5, 3, 5), "#6b5a3d", False, 400),
+    "ammo": ("AmmunitionRoom", (5, 3, 5), None, False, 400),
 }
-
-WALL_COLOUR = "#8c8273"
+# The models that show the items to pick up (the ammunition room is a hut, as walls are).
+ITEM_MODELS = {"smg": "mission_case", "docs": "mission_case", "rpg": "crate", "bomb": "crate"}
 
 
 def box(name, position, size, tint, solid=True, trigger=False, id=None, active=True,
@@ -168,7 +169,12 @@ def task_object(level, kind, x, z, shown):
     obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
               active=shown, id=f"{kind}{level}", components=parts)
     ground = (0, -size[1] / 2, 0)
-    if kind == "hostage":
+    if kind in ITEM_MODELS:
+        obj.add(model(ITEM_MODELS[kind], position=ground))
+    elif kind == "ammo":
+        for part in wall_models(0, *size):
+            obj.add(part)
+    elif kind == "hostage":
         obj.add(model("hostage", position=ground))
     elif kind == "tank":
         obj.add(model("tank", position=ground))
@@ -197,7 +203,7 @@ def helicopter(level, x, z):
 def mission_content(level, mission):
     block = Obj(f"Mission{level}", id=f"content{level}", active=False)
     for i, (x, z, width, depth) in enumerate(mission["walls"], 1):
-        block.add(box(f"Wall{i}", (x, 1.5, z), (width, 3, depth), WALL_COLOUR))
+        block.add(dressed_wall(f"Wall{i}", i, (x, 1.5, z), (width, 3, depth)))
     for i, (x, z) in enumerate(mission["enemies"], 1):
         block.add(enemy(level, i, x, z))
     for kind, x, z, shown in mission["tasks"]:
@@ -335,9 +341,7 @@ def objects():
             components=[component("Camera")]),
         button_sound(),
         *music("audio/commando_music.wav"),
-        Obj("Ground", components=[
-            component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
-            component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
+        *world(),
         Obj("Coins", components=[component("StoreController")]),
         Obj("Counter", components=[component("EnemyCounter",
                                              TotalEnemiesText=ref("kills_text", "Text"),
