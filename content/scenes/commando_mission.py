@@ -33,6 +33,13 @@ FIREBALL = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=60, 
 SMOKE = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=30, lifetime=2.5,
              speed=3, spread=180, gravity=-1, drag=2, startColor=[0.2, 0.2, 0.2, 0.8],
              endColor=[0.45, 0.45, 0.45, 0], startSize=1.5, endSize=4, maxParticles=30)
+# A wreck's smoke (the rendering guide's preset) and the flames under it.
+WRECK_SMOKE = dict(rate=12, lifetime=3, speed=0.8, spread=20, gravity=-1.2, drag=0.5,
+                   startColor=[0.25, 0.25, 0.25, 0.7], endColor=[0.5, 0.5, 0.5, 0],
+                   startSize=0.8, endSize=3.5, maxParticles=80)
+FIRE = dict(rate=25, lifetime=0.7, speed=1.2, spread=25, gravity=-2, drag=1,
+            startColor=[1, 0.7, 0.25, 0.9], endColor=[0.9, 0.2, 0.05, 0], startSize=0.9,
+            endSize=0.3, maxParticles=40, additive=True)
 
 
 def muzzle(id, position, size=0.35):
@@ -93,16 +100,17 @@ MISSIONS = [
          tasks=[("tank", 0, 6, True), ("heli", 0, -14, False)]),
 ]
 
-# kind: (name, size, colour, reached by the player, health)
+# kind: (name, size, reached by the player, health)
 TASK_KINDS = {
-    "smg": ("SmgGun", (0.8, 0.8, 0.8), None, True, 0),
-    "docs": ("SecretDocs", (0.8, 0.3, 0.6), None, True, 0),
-    "hostage": ("Hostage", (0.7, 1.8, 0.5), None, True, 0),
-    "rpg": ("Rpg", (1.2, 0.4, 0.4), None, True, 0),
-    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), None, True, 0),
-    "tank": ("ArmyTank", (3.4, 1.7, 6.6), None, False, 300),
-    "ammo": ("AmmunitionRoom", (5, 3, 5), None, False, 400),
+    "smg": ("SmgGun", (0.8, 0.8, 0.8), True, 0),
+    "docs": ("SecretDocs", (0.8, 0.3, 0.6), True, 0),
+    "hostage": ("Hostage", (0.7, 1.8, 0.5), True, 0),
+    "rpg": ("Rpg", (1.2, 0.4, 0.4), True, 0),
+    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), True, 0),
+    "tank": ("ArmyTank", (3.4, 1.7, 6.6), False, 300),
+    "ammo": ("AmmunitionRoom", (5, 3, 5), False, 400),
 }
+WRECK_TINT = "#3a3632"
 # The models that show the items to pick up (the ammunition room is a hut, as walls are).
 ITEM_MODELS = {"smg": "mission_case", "docs": "mission_case", "rpg": "crate", "bomb": "crate"}
 
@@ -160,13 +168,16 @@ def enemy(level, index, x, z):
     return enemy
 
 
-def task_object(level, kind, x, z, shown):
-    name, size, tint, reached, health = TASK_KINDS[kind]
+def task_objects(level, kind, x, z, shown):
+    """The task's object and, for one to destroy, the wreck it leaves."""
+    name, size, reached, health = TASK_KINDS[kind]
+    destructible = health > 0
     parts = [component("MissionTask", completeOnReach=reached, health=health,
-                       hideWhenDone=kind != "hostage")]
+                       hideWhenDone=kind != "hostage",
+                       **({"wreck": f"wreck{level}"} if destructible else {}))]
     if kind == "hostage":
         parts = [component("Rigidbody", isKinematic=True)] + parts + [component("Hostage")]
-    obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
+    obj = box(name, (x, size[1] / 2, z), size, None, solid=not reached, trigger=reached,
               active=shown, id=f"{kind}{level}", components=parts)
     ground = (0, -size[1] / 2, 0)
     if kind in ITEM_MODELS:
@@ -176,10 +187,39 @@ def task_object(level, kind, x, z, shown):
             obj.add(part)
     elif kind == "hostage":
         obj.add(model("hostage", position=ground))
-    elif kind == "tank":
-        obj.add(model("tank", position=ground))
-        obj.add(Obj("Turret", position=[0, ground[1] + 1.6, -0.3], components=[
-            component("MeshRenderer", mesh="models/tank_turret.glb")]))
+    else:
+        for part in tank_models(ground):
+            obj.add(part)
+    return [obj, wreck(level, kind, x, z)] if destructible else [obj]
+
+
+def tank_models(ground, tint=None):
+    turret = {"mesh": "models/tank_turret.glb"}
+    if tint:
+        turret["color"] = colour(tint)
+    return [model("tank", tint, position=ground),
+            Obj("Turret", position=[0, ground[1] + 1.6, -0.3],
+                components=[component("MeshRenderer", **turret)])]
+
+
+def wreck(level, kind, x, z):
+    """What a destroyed tank or ammunition room leaves: a burnt-out hull (or a heap
+    of charred crates) with the same footprint, burning and smoking."""
+    if kind == "tank":
+        size = TASK_KINDS["tank"][1]
+        parts = tank_models((0, -size[1] / 2, 0), WRECK_TINT)
+    else:
+        size = (5, 1.2, 5)
+        parts = [model("crate", WRECK_TINT, position=(cx, -0.6, cz))
+                 for cx, cz in ((-1.4, -1.2), (0.2, 0.9), (1.5, -0.6))]
+    obj = box(f"{TASK_KINDS[kind][0]}Wreck", (x, size[1] / 2, z), size, None, active=False,
+              id=f"wreck{level}")
+    for part in parts:
+        obj.add(part)
+    top = (0, size[1] / 2, 0)
+    obj.add(Obj("Fire", position=list(top), components=[component("ParticleSystem", **FIRE)]))
+    obj.add(Obj("Smoke", position=list(top),
+                components=[component("ParticleSystem", **WRECK_SMOKE)]))
     return obj
 
 
@@ -213,7 +253,8 @@ def mission_content(level, mission):
             block.add(box("HeliArrow", ((x + sx) / 2, 3, (z + sz) / 2), (0.3, 0.3, 1.5), "#00ff00",
                           solid=False, id=f"arrow{level}"))
         else:
-            block.add(task_object(level, kind, x, z, shown))
+            for part in task_objects(level, kind, x, z, shown):
+                block.add(part)
     return block
 
 
@@ -251,7 +292,7 @@ def hud_controls():
                  id="timer_panel", active=False, children=[
                      ui.label("Text", "", at="stretch", size=(0, 0), font="heading",
                               id="timer_text")]),
-        ui.panel("Note", at="top", position=(0, TOP_ROW - 70), size=(900, 64), colour_name="chip",
+        ui.panel("Note", at="top", position=(0, TOP_ROW - 70), size=(760, 64), colour_name="chip",
                  id="note_panel", active=False, children=[
                      ui.label("Text", "", at="stretch", size=(-20, 0), id="note_text").comp(
                          "Animator", controller="animators/commando_notification.json")]),
