@@ -222,7 +222,7 @@ def container(name, hex_colour):
 def models():
     return [house("house_small", "single-storey house, cream walls, red roof", (8.0, 6.0), 1, "efe3c8", "a8452e",
                   texture.WEATHERBOARD),
-            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "505860",
+            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "6a747e",
                   texture.BRICK),
             warehouse(),
             container("container_red", "b8322a"), container("container_blue", "2a5f9e"),

@@ -78,11 +78,13 @@ def projected_uvs(geometry, metres):
 
 def material_json(material, texture_index):
     result = {"name": material.name,
-              "pbrMetallicRoughness": {"baseColorFactor": [short(c) for c in material.linear(material.colour)] + [1.0],
+              "pbrMetallicRoughness": {"baseColorFactor": [short(c) for c in material.linear(material.colour)] + [material.opacity],
                                        "metallicFactor": material.metallic,
                                        "roughnessFactor": material.roughness}}
     if material.emissive:
         result["emissiveFactor"] = [short(c) for c in material.linear(material.emissive)]
+    if material.opacity < 1.0:
+        result["alphaMode"] = "BLEND"
     if material.texture:
         result["pbrMetallicRoughness"]["baseColorTexture"] = {"index": texture_index[material.texture]}
     return result

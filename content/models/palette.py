@@ -3,7 +3,7 @@
 from model import Material
 import texture
 
-GLASS = Material("Glass", "33485e", roughness=0.12, metallic=0.3)
+GLASS = Material("Glass", "6f8fae", roughness=0.12, metallic=0.3, texture=texture.SHEEN)
 TYRE = Material("Tyre", "1f1f21", roughness=0.9)
 RIM = Material("Rim", "b9bec4", roughness=0.35, metallic=0.8)
 HUB = Material("Hub", "55585c", roughness=0.5, metallic=0.6)

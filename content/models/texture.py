@@ -6,6 +6,7 @@ Pictures are square and a power of two wide; a pattern's boards, joints and ribs
 width, so the picture repeats without a seam.
 """
 
+import math
 import struct
 import zlib
 
@@ -113,6 +114,23 @@ def paving(x, y, size):
     return (0.88 + 0.1 * noise(x // slab, y // slab, 11)) * speckle(x, y, size)
 
 
+def sheen(x, y, size):
+    """Glass: the sky's reflection as a soft diagonal streak and a thin bright one beside it."""
+    d = (x + y) % size / size
+    if 0.18 < d < 0.42:
+        return 0.5 + 0.35 * math.sin(math.pi * (d - 0.18) / 0.24)
+    return 1.0 if 0.5 < d < 0.55 else 0.5
+
+
+def panels(x, y, size):
+    """Box-body panels: a riveted seam down one edge of each, on faintly brushed sheet."""
+    if x % size < 2:
+        return 0.62
+    if x % size in (3, 4) and y % 8 in (3, 4):
+        return 0.7
+    return 0.97 - 0.04 * noise(x // 2, y // 16, 12)
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -128,4 +146,6 @@ CORRUGATED = Texture("Corrugated", 64, 1.6, corrugation)
 ROLLER_SLATS = Texture("RollerSlats", 64, 1.6, slats)
 SPECKLE = Texture("Speckle", 64, 2.0, speckle)
 PAVING = Texture("Paving", 64, 1.8, paving)
+SHEEN = Texture("Sheen", 64, 2.4, sheen)
+BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)
