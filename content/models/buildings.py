@@ -154,9 +154,9 @@ def house(name, description, size, storeys, wall_hex, roof_hex, wall_pattern):
 def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
     """A slatted roller door with its guide rails, the coil box above and a kick plate at the foot."""
     door = box((width, height, 0.1), (x, sill + height / 2.0, front + 0.03))
-    frame = merge(*[box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
-                    for s in (1, -1)],
-                  box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
+    rails = [box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
+             for s in (1, -1)]
+    frame = merge(*rails, box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
     kick = box((width, 0.25, 0.04), (x, sill + 0.13, front + 0.1))
     return door, frame, kick
 
@@ -189,11 +189,13 @@ def warehouse():
     shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (s * width / 2.0, 5.6, z))
                               for s in (1, -1) for z in (-10.5, -5.25, 0.0, 5.25)],
              box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
-    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)), box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
+    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
+             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
     shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, 5.6, -front)) for x in (-8.0, -3.0, 3.0)])
     shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
     shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
-    shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)), box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
+    shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)),
+             box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
              *[box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)])
     shed.add(SAFETY_YELLOW, box((20.0, 0.04, 0.15), (0.0, 1.21, front + 2.9)),
              *[box((0.2, 1.0, 0.2), (x, 0.5, front + 2.8)) for x in (-10.5, 11.8)])

@@ -63,10 +63,9 @@ def tree_pine():
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
     tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
-    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12).rotated("y", 15.0 * k)
-                        .at(0.0, base, 0.0)
-                        for k, (radius, base, height) in enumerate(((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2),
-                                                                     (1.1, 4.9, 2.1), (0.7, 5.8, 2.0)))])
+    tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
+    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12)
+                        .rotated("y", 15.0 * k).at(0.0, base, 0.0) for k, (radius, base, height) in enumerate(tiers)])
     return model
 
 
