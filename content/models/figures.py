@@ -68,7 +68,8 @@ def torso(model, outfit):
     part.add(outfit.trousers, rounded_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
     if outfit.vest:
         part.add(outfit.vest, rounded_box((0.46, 0.4, 0.28), 0.06, (0.0, 1.25, 0.0)),
-                 *[box((0.08, 0.1, 0.04), (x, 1.18, 0.15)) for x in (-0.12, 0.0, 0.12)])
+                 *[box((0.08, 0.1, 0.04), (x, 1.18, 0.15)) for x in (-0.12, 0.0, 0.12)],
+                 *[box((0.08, 0.08, 0.06), (x, HIP + 0.02, 0.12)) for x in (-0.15, 0.15)])
 
 
 def rifle(model):
