@@ -170,7 +170,7 @@ def offroad():
 def ambulance():
     """Box ambulance on a van front: white with a red band and crosses, blue and red beacon bar."""
     model, body, cab, glass, lights = vehicle("ambulance", "ambulance, white box body on a van cab, red band, beacons")
-    white = paint("f2f3f0")
+    white = paint("e6eaea")
     body.add(white, extrude(side_profile(-3.1, 1.0, 0.5, [(1.0, 2.95), (-3.1, 2.95)], [(-1.6, 0.4, 0.48)]),
                             2.3, bevel=0.08),
              extrude(side_profile(0.9, 3.1, 0.5, [(3.1, 0.95), (2.95, 1.15), (2.3, 1.3), (1.55, 2.35), (1.0, 2.45)],
@@ -181,7 +181,9 @@ def ambulance():
             box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)),
             box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
             *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
-    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
+    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)),
+            box((2.3, 0.24, 0.02), (0.0, 1.45, -3.11)),
+            box((1.2, 0.004, 0.36), (0.0, 2.952, -1.1)), box((0.36, 0.004, 1.2), (0.0, 2.952, -1.1)))
     body.add(white, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
     number_plates(cab, (0.55, 3.23), (0.55, -3.23))
     glass.add(palette.GLASS, slanted_glass((2.25, 1.36), (1.6, 2.28), 0.95, 1),
