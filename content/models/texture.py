@@ -131,6 +131,16 @@ def panels(x, y, size):
     return 0.97 - 0.04 * noise(x // 2, y // 16, 12)
 
 
+def planks(x, y, size):
+    """Boards running up the picture: four a tile, dark gaps, streaks of grain, a tone per board."""
+    board = size // 4
+    if x % board == 0:
+        return 0.5
+    tone = 0.82 + 0.12 * noise(x // board, 0, 13)
+    streak = 0.08 * noise(x, y // 8, 14)
+    return tone - streak
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -148,4 +158,5 @@ SPECKLE = Texture("Speckle", 64, 2.0, speckle)
 PAVING = Texture("Paving", 64, 1.8, paving)
 SHEEN = Texture("Sheen", 64, 2.4, sheen)
 BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
+PLANKS = Texture("Planks", 64, 1.0, planks)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)
