@@ -8,7 +8,7 @@ import palette
 import texture
 
 WINDOW_FRAME = Material("WindowFrame", "f4f2ec", roughness=0.6)
-DOOR = Material("Door", "7a4a2a", roughness=0.7)
+DOOR = Material("Door", "a0603a", roughness=0.6)
 ROLLER = Material("RollerDoor", "c4cace", roughness=0.5, metallic=0.2, texture=texture.ROLLER_SLATS)
 PLINTH = Material("Plinth", "a9a6a0", roughness=0.95, texture=texture.SPECKLE)
 GUTTER = Material("Gutter", "e8e8e4", roughness=0.5)

@@ -77,6 +77,9 @@ def air_line(x):
     return merge(drop, hose)
 
 
+BED_LINER = Material("BedLiner", "5a5d62", roughness=0.8, texture=texture.CORRUGATED)
+
+
 # The fifth wheel sits far enough behind the cab that the trailer's front corners, which swing
 # sqrt(KINGPIN_SETBACK^2 + 1.25^2) = 1.6 m about the kingpin, clear the cab at any angle.
 FIFTH_WHEEL = -2.1
@@ -92,10 +95,13 @@ def pickup():
              extrude([(-0.55, 1.1), (0.95, 1.1), (0.36, 1.78), (-0.5, 1.8)], 1.86, bevel=0.05),
              *[box((0.08, 0.3, 2.05), (x, 1.26, -1.62)) for x in (0.96, -0.96)],
              box((2.0, 0.3, 0.08), (0.0, 1.26, -2.61)))
-    cab.add(palette.PLASTIC, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)), box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
+    cab.add(BED_LINER, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)))
+    cab.add(palette.PLASTIC, box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
     cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18), *grille(1.1, 0.2, 0.8, 2.69, bars=3))
     cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04), *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
     number_plates(cab, (0.52, 2.81), (0.52, -2.79))
+    cab.add(palette.PLASTIC, box((0.3, 0.06, 0.02), (0.0, 1.3, -2.655)),
+            *[box((1.7, 0.02, 0.01), (0.0, y, -2.655)) for y in (1.15, 1.37)])
     cab.add(palette.STEEL, *[box((0.1, 0.8, 0.1), (x, 1.55, -0.95)) for x in (0.45, -0.45)],
             box((1.0, 0.1, 0.1), (0.0, 1.95, -0.95)),
             box((0.16, 0.16, 2.1), (0.0, 0.0, 0.0)).rotated("x", -22.0).at(0.0, 1.6, -1.9),
