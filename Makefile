@@ -20,8 +20,11 @@ test: build-debug
 asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
 
+# bench_render draws in a window: without a display it runs under Xvfb.
 bench: build-release
-	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+	@for b in build/release/bench_*; do echo "== $$b"; \
+	  display=; [ "$${b##*/}" = bench_render ] && [ -z "$$DISPLAY" ] && display="xvfb-run -a"; \
+	  $$display $$b --benchmark_counters_tabular=true || exit 1; done
 
 screenshots: build-debug
 	@bash scripts/screenshots.sh build/debug/haulstrike
@@ -41,7 +44,7 @@ fuzz: bootstrap
 	@bash tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 # The campaign played again and again for SOAK_FRAMES frames; fails when memory grows.
-SOAK_FRAMES ?= 1000000
+SOAK_FRAMES ?= 3000000
 soak: build-release
 	@build/release/hs_soak $(SOAK_FRAMES)
 screenshots: build-debug

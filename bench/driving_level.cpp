@@ -2,17 +2,27 @@
 // play at 60 fps (7,200 frames): the truck backs onto the trailer, hitches it
 // and tows it on. Reported: the median frame time, the share of it spent in
 // the physics step, and the ratio to the engine's empty frame (no objects),
-// each measured in the same run.
+// each measured in the same run. Then every level of the shipped "Main" scene,
+// played to its end by the player bot with the CityBus (the heaviest vehicle,
+// carrying every kit), with the median frame of the heaviest level; and the
+// load of "Main" (parse, build, wake) against parsing its JSON alone.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/autoplay/campaign.h"
 #include "app/registration.h"
 #include "bench/ratio_reporter.h"
 #include "bench/scratch.h"
@@ -121,13 +131,97 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Iterations(kFrames);
 
+constexpr int kShippedLevels = 10;
+constexpr int kBusSlot = 4;
+constexpr long kLevelFrameBound = 60L * 240;
+constexpr double kTargetLoadMilliseconds = 25;
+
+// Loads "Main" from the build list with the given level and vehicle chosen.
+void startShippedLevel(hs::Engine& engine, int level) {
+  hs::game::PlayerPositionManager::currentLevel = level;
+  hs::game::TruckSwitchManager::SELECTED_TRUCK = kBusSlot;
+  engine.scenes().loadBuildList();
+  engine.scenes().loadSceneNow(*engine.scenes().findInBuildList("Main"));
+}
+
+// The median frame of each shipped level while the bot plays it to its end.
+std::array<double, kShippedLevels> shippedLevelMedians() {
+  std::array<double, kShippedLevels> medians{};
+  for (int level = 0; level < kShippedLevels; ++level) {
+    hs::Engine engine(benchConfig("shipped"));
+    startShippedLevel(engine, level);
+    std::vector<double> times;
+    const hs::app::autoplay::Goal goal =
+        hs::app::autoplay::DrivingGoal{.level = level, .vehicle = kBusSlot};
+    const std::string failure = hs::app::autoplay::playGoal(engine, goal, kLevelFrameBound, [&] {
+      const auto begin = Clock::now();
+      engine.frame();
+      times.push_back(microseconds(Clock::now() - begin));
+    });
+    if (!failure.empty()) throw std::runtime_error(failure);
+    medians[static_cast<std::size_t>(level)] = times.empty() ? 0 : median(times);
+  }
+  return medians;
+}
+
+void BM_ShippedLevels(benchmark::State& state) {
+  std::array<double, kShippedLevels> medians{};
+  for (auto _ : state) {
+    try {
+      medians = shippedLevelMedians();
+    } catch (const std::runtime_error& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+  }
+  const auto heaviest = std::max_element(medians.begin(), medians.end());
+  state.counters["median_us"] = *heaviest;
+  state.counters["heaviest_level"] = static_cast<double>(heaviest - medians.begin()) + 1;
+}
+BENCHMARK(BM_ShippedLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MainSceneLoad(benchmark::State& state) {
+  hs::Engine engine(benchConfig("load"));
+  engine.scenes().loadBuildList();
+  const hs::SceneInfo& main = *engine.scenes().findInBuildList("Main");
+  for (auto _ : state)
+    engine.scenes().loadSceneNow(main);
+}
+BENCHMARK(BM_MainSceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_MainSceneBuild(benchmark::State& state) {
+  hs::Engine engine(benchConfig("build"));
+  engine.scenes().loadBuildList();
+  const hs::SceneInfo& main = *engine.scenes().findInBuildList("Main");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine.scenes().build(main));
+}
+BENCHMARK(BM_MainSceneBuild)->Unit(benchmark::kMillisecond);
+
+void BM_MainJsonParseOnly(benchmark::State& state) {
+  const std::filesystem::path file =
+      std::filesystem::path(HAULSTRIKE_SOURCE_DIR) / "assets/scenes/Main.json";
+  for (auto _ : state) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    benchmark::DoNotOptimize(nlohmann::json::parse(text.str()));
+  }
+}
+BENCHMARK(BM_MainJsonParseOnly)->Unit(benchmark::kMillisecond);
+
 // Keeps the median_us counter of each benchmark for the summary.
 class DrivingReporter : public hs::bench::RatioReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
+    for (const Run& run : runs) {
       if (const auto counter = run.counters.find("median_us"); counter != run.counters.end())
         medians_[run.run_name.function_name] = counter->second.value;
+      if (const auto level = run.counters.find("heaviest_level"); level != run.counters.end())
+        heaviestLevel_ = level->second.value;
+      if (run.run_name.function_name == "BM_MainSceneLoad")
+        loadMilliseconds_ = run.GetAdjustedRealTime();
+    }
     RatioReporter::ReportRuns(runs);
   }
 
@@ -143,6 +237,17 @@ class DrivingReporter : public hs::bench::RatioReporter {
     if (empty > 0)
       std::cout << fmt::format("ratio to the empty frame: {:.1f}x ({:.2f} us empty)\n",
                                frame / empty, empty);
+    const double shipped = value("BM_ShippedLevels");
+    std::cout << fmt::format(
+        "shipped Main, heaviest level (index {:.0f}) median frame: {:.1f} us "
+        "(target <= {} us, {})\n",
+        heaviestLevel_ - 1, shipped, kTargetMedianMicroseconds,
+        shipped <= kTargetMedianMicroseconds ? "met" : "MISSED");
+    std::cout << fmt::format(
+        "Main scene load (parse, build, wake): {:.2f} ms (target <= {} ms, {})\n",
+        loadMilliseconds_, kTargetLoadMilliseconds,
+        loadMilliseconds_ <= kTargetLoadMilliseconds ? "met" : "MISSED");
+    printRatio("BM_MainSceneLoad", "BM_MainJsonParseOnly", 2.0);
   }
 
  private:
@@ -151,6 +256,8 @@ class DrivingReporter : public hs::bench::RatioReporter {
     return it == medians_.end() ? 0 : it->second;
   }
   std::map<std::string, double> medians_;
+  double heaviestLevel_ = 0;
+  double loadMilliseconds_ = 0;
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 // shadow pass, sky, lit meshes and particles, each frame finished on the
 // graphics side before the clock stops. Reported: the median frame time, the
 // draw calls and triangles of one frame, and the ratio to a frame that draws
-// only the sky, measured in the same run. Needs a display: under CI run it
-// with xvfb-run (Mesa's software renderer).
+// only the sky, measured in the same run. Needs a display: `make bench` runs it
+// under xvfb-run when there is none (Mesa's software renderer).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "app/registration.h"
@@ -168,6 +169,12 @@ class RenderReporter : public hs::bench::RatioReporter {
 
 int main(int argc, char** argv) {
   hs::app::registerAllTypes();
+  try {
+    stage();
+  } catch (const std::runtime_error& e) {
+    std::cerr << "bench_render: " << e.what() << "\n";
+    return 1;
+  }
   RenderReporter reporter;
   return hs::bench::runBenchmarks(argc, argv, reporter, [&] { reporter.printSummary(); });
 }

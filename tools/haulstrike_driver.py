@@ -36,9 +36,9 @@ class Game:
         self._next_id = 1
 
     @classmethod
-    def launch(cls, command):
+    def launch(cls, command, env=None):
         """Starts the game with `--automation stdio` added and drives it over its stdin/stdout."""
-        process = subprocess.Popen(list(command) + ["--automation", "stdio"],
+        process = subprocess.Popen(list(command) + ["--automation", "stdio"], env=env,
                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
         def send(line):

@@ -306,14 +306,11 @@ void Bot::playMission(game::GamePlayUIController& hud) {
     leftPlay();
     playing_ = &hud;
   }
-  if (started_ && inGoalMission(hud)) {
-    if (hud.LevelUpp) {
+  if (started_ && inGoalMission(hud) && soldier_) {
+    bool won = shown(hud.levelUpPanel);
+    if (won || shown(hud.levelFailedPanel)) {
       soldier_->release();
-      return finish(Result::Won);
-    }
-    if (hud.LevelFaill) {
-      soldier_->release();
-      return finish(Result::Lost);
+      return finish(won ? Result::Won : Result::Lost);
     }
     soldier_->step();
   }

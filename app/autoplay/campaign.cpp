@@ -84,10 +84,10 @@ bool Campaign::allWon() const {
 }
 
 void Campaign::printTable() const {
-  out_ << fmt::format("{:<11} {:<12} {:<14} {:>9} {:<6} {:>7}\n", "level", "kind", "vehicle",
+  out_ << fmt::format("{:<11} {:<12} {:<16} {:>9} {:<6} {:>7}\n", "level", "kind", "vehicle",
                       "time (s)", "result", "cash");
   for (const Attempt& a : attempts_)
-    out_ << fmt::format("{:<11} {:<12} {:<14} {:>9.1f} {:<6} {:>7}\n", a.level, a.kind, a.vehicle,
+    out_ << fmt::format("{:<11} {:<12} {:<16} {:>9.1f} {:<6} {:>7}\n", a.level, a.kind, a.vehicle,
                         a.gameSeconds, resultName(a.result), a.cash);
 }
 

@@ -163,14 +163,18 @@ void Driver::drive(float dt) {
   if (legFromHere_) legStart_ = position(), legFromHere_ = false;
   if (arrived()) return;
   float speed = std::abs(forwardSpeedKmh());
-  float lookAhead = reversing() ? 3.0f : clamp(4 + speed * 0.2f, 4, 10);
-  Vec3 reference = vehicle_->transform().transformPoint(shape_.rearAxle);
-  Vec3 aim = lookAheadPoint(legStart_, target().position, reference, lookAhead);
-  float steer = pursuitSteer(vehicle_->transform(), shape_.rearAxle, shape_.wheelBase,
-                             vehicle_->maxSteerAngle, aim, reversing());
-  float wanted = wantedSpeed() * (1 - 0.5f * std::abs(steer));
-  control(std::max(wanted, wantedSpeed() > 0 ? kCreepKmh : 0.0f), steer);
+  float steer = steerAlongLeg(reversing() ? 3.0f : clamp(4 + speed * 0.2f, 4, 10));
+  // Slower the harder it turns, but never to a standstill it was not asked for.
+  float wanted = wantedSpeed();
+  control(wanted > 0 ? std::max(wanted * (1 - 0.5f * std::abs(steer)), kCreepKmh) : 0, steer);
   watchForStuck(dt, vehicle_->throttleInput);
+}
+
+float Driver::steerAlongLeg(float lookAhead) const {
+  Vec3 rearAxle = vehicle_->transform().transformPoint(shape_.rearAxle);
+  Vec3 aim = lookAheadPoint(legStart_, target().position, rearAxle, lookAhead);
+  return pursuitSteer(vehicle_->transform(), shape_.rearAxle, shape_.wheelBase,
+                      vehicle_->maxSteerAngle, aim, reversing());
 }
 
 bool Driver::arrived() {
@@ -214,9 +218,7 @@ void Driver::halt() {
 
 // At a stop: the pick-up or the bus stop takes the controls; the doors are the player's.
 void Driver::wait() {
-  vehicle_->throttleInput = 0;
-  vehicle_->brakeInput = 1;
-  vehicle_->steerInput = 0;
+  control(0, 0);
   float now = static_cast<float>(engine_.time().time());
   if (now - lastDoorPress_ >= kDoorPressInterval) {
     if (Button* doors = screen_.find("busFinderIncomplete.pressMe")) {
@@ -245,16 +247,16 @@ void Driver::watchForStuck(float dt, float throttle) {
 void Driver::startRecovery() {
   stuckTime_ = 0;
   if (++recoveries_ > kRecoveriesBeforeReset) return pressReset();
+  recoverySteer_ = -vehicle_->steerInput;
   phase_ = Phase::Recovering, phaseTime_ = 0;
 }
 
 // Backs out the other way with the wheels turned against the last attempt.
 void Driver::recover() {
-  bool backwards = !reversing();
-  vehicle_->reverse = backwards;
+  vehicle_->reverse = !reversing();
   vehicle_->throttleInput = 1;
   vehicle_->brakeInput = 0;
-  vehicle_->steerInput = -vehicle_->steerInput;
+  vehicle_->steerInput = recoverySteer_;
   if (phaseTime_ >= kRecoverSeconds) phase_ = Phase::Driving, phaseTime_ = 0;
 }
 
@@ -274,19 +276,12 @@ void Driver::pressReset() {
 }
 
 void Driver::hold() {
-  vehicle_->throttleInput = 0;
-  vehicle_->brakeInput = 1;
-  vehicle_->steerInput = 0;
+  control(0, 0);
   float distance = groundDistance(position(), target().position);
   // A slow end creeps on until it is on the point.
   if (target().action == RouteAction::Slow && distance > 0.8f &&
-      legProgress(legStart_, target().position, position()) < 1) {
-    Vec3 reference = vehicle_->transform().transformPoint(shape_.rearAxle);
-    float steer = pursuitSteer(
-        vehicle_->transform(), shape_.rearAxle, shape_.wheelBase, vehicle_->maxSteerAngle,
-        lookAheadPoint(legStart_, target().position, reference, 3), reversing());
-    control(kCreepKmh, steer);
-  }
+      legProgress(legStart_, target().position, position()) < 1)
+    control(kCreepKmh, steerAlongLeg(3));
 }
 
 std::string Driver::activity() const {

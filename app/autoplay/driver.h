@@ -55,6 +55,8 @@ class Driver {
   bool arrived();
   void nextPoint();
   float wantedSpeed() const;
+  // Pure pursuit on the current leg, `lookAhead` metres ahead of the rear axle.
+  float steerAlongLeg(float lookAhead) const;
   float trafficLimit() const;
   float runLeft() const;
   void control(float wantedKmh, float steer);
@@ -79,6 +81,7 @@ class Driver {
   float phaseTime_ = 0;
   float stuckTime_ = 0;
   int recoveries_ = 0;
+  float recoverySteer_ = 0;
   bool doorsOpened_ = false;
   bool doorsClosed_ = false;
   float lastDoorPress_ = -1;

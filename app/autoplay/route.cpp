@@ -14,10 +14,6 @@ constexpr std::array<std::pair<std::string_view, RouteAction>, 3> kActionWords =
     {"slow", RouteAction::Slow},
 }};
 
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
-
 }  // namespace
 
 RouteAction actionOf(std::string_view pointName) {
@@ -40,6 +36,10 @@ std::vector<RoutePoint> readRoute(const GameObject& routeObject) {
   for (const auto& child : routeObject.children())
     points.push_back({child->name(), child->transform().position(), actionOf(child->name())});
   return points;
+}
+
+Vec3 flat(Vec3 v) {
+  return {v.x, 0, v.z};
 }
 
 float groundDistance(Vec3 a, Vec3 b) {

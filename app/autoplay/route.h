@@ -43,7 +43,8 @@ float legProgress(Vec3 from, Vec3 to, Vec3 position);
 float pursuitSteer(const Transform& pose, Vec3 rearAxle, float wheelBase, float maxSteerDegrees,
                    Vec3 target, bool reversing);
 
-// Distance on the ground plane.
+// On the ground plane: the vector with y dropped, the distance between points.
+Vec3 flat(Vec3 v);
 float groundDistance(Vec3 a, Vec3 b);
 
 }  // namespace hs::app::autoplay

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/autoplay/route.h"
 #include "app/autoplay/screen.h"
 #include "game/commando/grenade_thrower.h"
 #include "game/commando/mission_navigation.h"
@@ -18,6 +20,9 @@ namespace {
 
 // Shoots from beyond the enemies' own firing range when it can see them.
 constexpr float kEngageDistance = 24;
+constexpr float kShareOfRange = 0.8f;
+constexpr float kLookRoundSeconds = 0.15f;
+constexpr int kMostSwitches = 8;
 constexpr float kTurnGainPerDegree = 1.0f / 25;
 constexpr float kWalkWithinDegrees = 35;
 constexpr float kRerouteSeconds = 0.5f;
@@ -25,14 +30,15 @@ constexpr float kCornerReached = 0.7f;
 constexpr float kHealBelowShare = 0.45f;
 constexpr double kTapInterval = 0.4;
 constexpr int kMissesBeforeMoving = 6;
+constexpr float kHeldUpMetres = 0.2f;
+constexpr float kHeldUpDegrees = 5;
+constexpr float kHeldUpSeconds = 0.8f;
+constexpr float kBackOffSeconds = 0.5f;
+constexpr float kBackOffRoom = 1.5f;  // metres clear behind it to back into
 constexpr float kClosingInSeconds = 1.5f;
 
 float signedYaw(Vec3 from, Vec3 to) {
   return wrapAngle((std::atan2(to.x, to.z) - std::atan2(from.x, from.z)) * kRadToDeg);
-}
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
 }
 
 template <class T>
@@ -49,7 +55,11 @@ bool isPartOf(const GameObject& part, const GameObject& whole) {
 }  // namespace
 
 Soldier::Soldier(Engine& engine, Screen& screen, GameObject& soldier)
-    : engine_(engine), screen_(screen), soldier_(soldier) {
+    : engine_(engine),
+      screen_(screen),
+      soldier_(soldier),
+      checkedPosition_(soldier.transform().position()),
+      checkedForward_(soldier.transform().forward()) {
   engine.forEachObject([&](GameObject& object) {
     for (auto* enemy : object.getComponents<game::MissionEnemy>())
       enemies_.push_back(enemy);
@@ -98,17 +108,36 @@ void Soldier::step() {
   input.setAxis("Mouse Y", 0);
   float dt = engine_.time().deltaTime();
   if (dt <= 0) return;
+  followFigureInPlay();
+  preferRangedWeapon();
   healWhenHurt();
-  Target target = chooseTarget();
-  if (!target.object) {
+  Target target = currentTarget(dt);
+  GameObject* object = target.object.get();
+  if (!object) {
     release();
     doing_ = "waiting for the mission to end";
   } else if (target.shoot) {
-    engage(*target.object, dt, canClick);
+    engage(*object, dt, canClick);
   } else {
-    walkTo(target.object->transform().position(), 0, dt);
-    doing_ = "walking to " + target.object->path();
+    walkTo(object->transform().position(), 0, dt);
+    doing_ = "walking to " + object->path();
   }
+}
+
+// A player looks round a few times a second, and at once when the target falls
+// or is done.
+Soldier::Target Soldier::currentTarget(float dt) {
+  const GameObject* object = target_.object.get();
+  bool gone = !object || !object->activeInHierarchy() || finished(*object);
+  if (gone || (lookRoundIn_ -= dt) <= 0) target_ = chooseTarget(), lookRoundIn_ = kLookRoundSeconds;
+  return target_;
+}
+
+bool Soldier::finished(const GameObject& target) {
+  const auto* enemy = target.getComponent<game::MissionEnemy>();
+  const auto* task = target.getComponent<game::MissionTask>();
+  const auto* helicopter = target.getComponent<game::Helicopter>();
+  return (enemy && enemy->dead) || (task && task->done) || (helicopter && helicopter->playonce);
 }
 
 // Shoots from where it stands while its shots hit (the HUD's hit marker shows);
@@ -117,9 +146,10 @@ void Soldier::engage(GameObject& target, float dt, bool canClick) {
   doing_ = "fighting " + target.path();
   countHits();
   float d = distance(soldier_->transform().position(), target.transform().position());
+  float reach = weapon_ ? std::min(kEngageDistance, weapon_->range * kShareOfRange) : 0;
   if (closingIn_ > 0) closingIn_ -= dt;
   if (misses_ >= kMissesBeforeMoving) misses_ = 0, closingIn_ = kClosingInSeconds;
-  if (closingIn_ > 0 || d > kEngageDistance || !inSight(target))
+  if (closingIn_ > 0 || d > reach || !inSight(target))
     return walkTo(target.transform().position(), 2, dt);
   Input& input = engine_.input();
   input.setAxis("Vertical", 0);
@@ -146,9 +176,17 @@ void Soldier::turnTowards(Vec3 direction) {
   engine_.input().setAxis("Horizontal", clamp(yaw * kTurnGainPerDegree, -1, 1));
 }
 
-// Along the walkable route, asked for anew twice a second.
+// Along the walkable route, asked for anew twice a second. Held up by a corner
+// (neither moving nor turning) it backs off a step, turning, and asks again.
 void Soldier::walkTo(Vec3 goal, float stopDistance, float dt) {
+  Input& input = engine_.input();
   const Transform& self = soldier_->transform();
+  if (backingOff_ > 0) {
+    backingOff_ -= dt;
+    input.setAxis("Vertical", clearBehind() ? -1.0f : 0.0f);
+    input.setAxis("Horizontal", 1);
+    return;
+  }
   if ((rerouteIn_ -= dt) <= 0 || route_.empty()) {
     rerouteIn_ = kRerouteSeconds;
     route_ = game::routeBetween(self.position(), goal);
@@ -158,8 +196,44 @@ void Soldier::walkTo(Vec3 goal, float stopDistance, float dt) {
   Vec3 toCorner = flat(route_.front() - self.position());
   turnTowards(toCorner);
   float yaw = std::abs(signedYaw(flat(self.forward()), toCorner));
-  bool walking = flat(goal - self.position()).length() > stopDistance && yaw < kWalkWithinDegrees;
-  engine_.input().setAxis("Vertical", walking ? 1.0f : 0.0f);
+  bool going = flat(goal - self.position()).length() > stopDistance;
+  input.setAxis("Vertical", going && yaw < kWalkWithinDegrees ? 1.0f : 0.0f);
+  if (going && heldUp(dt)) backingOff_ = kBackOffSeconds, route_.clear();
+}
+
+bool Soldier::clearBehind() const {
+  const Transform& self = soldier_->transform();
+  return !engine_.physics().raycast(self.position(), -flat(self.forward()).normalized(),
+                                    kBackOffRoom);
+}
+
+// Neither moved nor turned over the last stretch of walking.
+bool Soldier::heldUp(float dt) {
+  if ((sinceCheck_ += dt) < kHeldUpSeconds) return false;
+  const Transform& self = soldier_->transform();
+  bool stuck = flat(self.position() - checkedPosition_).length() < kHeldUpMetres &&
+               angleBetween(flat(self.forward()), flat(checkedForward_)) < kHeldUpDegrees;
+  sinceCheck_ = 0;
+  checkedPosition_ = self.position();
+  checkedForward_ = self.forward();
+  return stuck;
+}
+
+// Switching weapons puts another figure where this one stood.
+void Soldier::followFigureInPlay() {
+  if (soldier_->activeInHierarchy()) return;
+  GameObject* figure = engine_.findWithTag("Player");
+  if (!figure) return;
+  soldier_ = figure;
+  weapon_ = figure->getComponentInChildren<game::PlayerWeapon>();
+  route_.clear();
+}
+
+// A weapon that does not reach beyond the enemies' own fire is swapped for the
+// next one owned (once round the owned weapons at most).
+void Soldier::preferRangedWeapon() {
+  if (switches_ >= kMostSwitches || (weapon_ && weapon_->range >= kEngageDistance)) return;
+  if (tap("WeaponSwitch.NextWeapon")) ++switches_;
 }
 
 const Transform& Soldier::view() const {

@@ -34,14 +34,20 @@ class Soldier {
 
  private:
   struct Target {
-    GameObject* object = nullptr;
-    bool shoot = false;  // shoot it down; else walk into it
+    Ref<GameObject> object;  // empty once it leaves the scene
+    bool shoot = false;      // shoot it down; else walk into it
   };
 
   Target chooseTarget() const;
+  Target currentTarget(float dt);
+  static bool finished(const GameObject& target);
   void engage(GameObject& target, float dt, bool canClick);
   void walkTo(Vec3 goal, float stopDistance, float dt);
   void turnTowards(Vec3 direction);
+  bool heldUp(float dt);
+  bool clearBehind() const;
+  void followFigureInPlay();
+  void preferRangedWeapon();
   // Turns body and view towards it; true once the line of fire hits it.
   bool aimAt(const GameObject& target);
   bool hits(const GameObject& target, Vec3 direction, float range) const;
@@ -71,6 +77,13 @@ class Soldier {
   double lastTap_ = -1;
   std::vector<Vec3> route_;
   float rerouteIn_ = 0;
+  Vec3 checkedPosition_;
+  Vec3 checkedForward_;
+  float sinceCheck_ = 0;
+  float backingOff_ = 0;
+  int switches_ = 0;
+  Target target_;
+  float lookRoundIn_ = 0;
 };
 
 }  // namespace hs::app::autoplay

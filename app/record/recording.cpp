@@ -18,6 +18,24 @@ using Json = nlohmann::json;
 constexpr const char* kFormatKey = "haulstrike recording";
 constexpr int kFormatVersion = 1;
 
+// The member `key` of a line as a T; a clear reason when it is missing or of another type.
+template <class T>
+T member(const Json& line, const char* key) {
+  if (!line.is_object() || !line.contains(key))
+    throw std::runtime_error(std::string("\"") + key + "\" is missing");
+  try {
+    return line[key].get<T>();
+  } catch (const Json::exception&) {
+    throw std::runtime_error(std::string("\"") + key + "\" has a value of the wrong kind");
+  }
+}
+
+// The same, or `fallback` when the line does not have it.
+template <class T>
+T optionalMember(const Json& line, const char* key, T fallback) {
+  return line.contains(key) ? member<T>(line, key) : fallback;
+}
+
 Json storeJson(const std::vector<StoreEntry>& entries) {
   Json list = Json::array();
   for (const StoreEntry& entry : entries) {
@@ -41,50 +59,51 @@ Json headerJson(const Recording& r) {
 }
 
 std::vector<StoreEntry> storeEntries(const Json& list) {
+  if (!list.is_array()) throw std::runtime_error("\"store\" is not a list");
   std::vector<StoreEntry> entries;
   for (const Json& item : list) {
-    std::string key = item.at("key").get<std::string>();
+    std::string key = member<std::string>(item, "key");
     if (item.contains("int"))
-      entries.push_back({key, item["int"].get<int>()});
+      entries.push_back({key, member<int>(item, "int")});
     else if (item.contains("float"))
-      entries.push_back({key, item["float"].get<float>()});
+      entries.push_back({key, member<float>(item, "float")});
     else
-      entries.push_back({key, item.at("string").get<std::string>()});
+      entries.push_back({key, member<std::string>(item, "string")});
   }
   return entries;
 }
 
 void readHeader(const Json& header, Recording& r) {
-  if (!header.is_object() || header.value(kFormatKey, 0) != kFormatVersion)
+  if (optionalMember(header, kFormatKey, 0) != kFormatVersion)
     throw std::runtime_error("not a haulstrike recording (version 1)");
-  r.seed = header.at("seed").get<std::uint64_t>();
-  r.scene = header.at("scene").get<std::string>();
-  r.headless = header.at("headless").get<bool>();
-  r.autoplay = header.at("autoplay").get<bool>();
-  r.frameTime = header.at("frameTime").get<float>();
-  r.adSettings = header.at("ads").get<std::vector<std::string>>();
-  r.store = storeEntries(header.at("store"));
+  r.seed = member<std::uint64_t>(header, "seed");
+  r.scene = member<std::string>(header, "scene");
+  r.headless = member<bool>(header, "headless");
+  r.autoplay = member<bool>(header, "autoplay");
+  r.frameTime = member<float>(header, "frameTime");
+  r.adSettings = member<std::vector<std::string>>(header, "ads");
+  r.store = storeEntries(member<Json>(header, "store"));
   if (!(r.frameTime >= 0.0001f && r.frameTime <= 1)) throw std::runtime_error("bad frameTime");
 }
 
 // A frame line: {"frame": N, "seconds": S, "inputs": [...]}; frames it skips
 // last the header's frame time and have no inputs.
 void readFrame(const Json& line, Recording& r) {
-  auto index = line.at("frame").get<std::size_t>();
+  auto index = member<std::size_t>(line, "frame");
   if (index < r.frames.size()) throw std::runtime_error("frames are out of order");
   r.frames.resize(index, RecordedFrame{r.frameTime, {}});
-  RecordedFrame frame{line.value("seconds", r.frameTime),
-                      line.value("inputs", std::vector<std::string>{})};
+  RecordedFrame frame{optionalMember(line, "seconds", r.frameTime),
+                      optionalMember(line, "inputs", std::vector<std::string>{})};
   if (!(frame.seconds > 0 && frame.seconds <= 10)) throw std::runtime_error("bad seconds");
   r.frames.push_back(std::move(frame));
 }
 
 void readEnd(const Json& line, Recording& r) {
-  auto frames = line.at("end").get<std::size_t>();
+  auto frames = member<std::size_t>(line, "end");
   if (frames < r.frames.size()) throw std::runtime_error("the end comes before the last frame");
   r.frames.resize(frames, RecordedFrame{r.frameTime, {}});
-  r.endScene = line.value("scene", std::string());
-  std::string hash = line.value("hash", std::string());
+  r.endScene = optionalMember(line, "scene", std::string());
+  std::string hash = optionalMember(line, "hash", std::string());
   if (!hash.empty()) {
     if (hash.size() != 16 || hash.find_first_not_of("0123456789abcdef") != std::string::npos)
       throw std::runtime_error("bad hash");

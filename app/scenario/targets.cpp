@@ -262,4 +262,29 @@ std::string staticArgumentProblem(const StaticOperationInfo& op,
   return op.name + " takes " + (op.args.empty() ? std::string("no argument") : wanted);
 }
 
+Value Call::run(Session& session) const {
+  if (staticOperation) return staticOperation->call(arguments);
+  return callOperation(session, target, arguments.empty() ? nullptr : &arguments.front());
+}
+
+Call parseCall(const std::string& text, std::vector<Value> arguments) {
+  Call call;
+  call.arguments = std::move(arguments);
+  if ((call.staticOperation = findStaticOperation(text))) {
+    std::string problem = staticArgumentProblem(*call.staticOperation, call.arguments);
+    if (!problem.empty()) throw SyntaxError(problem);
+    return call;
+  }
+  call.target = parseOperationTarget(text);
+  if (call.arguments.size() > 1)
+    throw SyntaxError(call.target.member + " takes at most one argument");
+  const Value* argument = call.arguments.empty() ? nullptr : &call.arguments.front();
+  if (call.target.type) {
+    std::string problem =
+        argumentProblem(*call.target.type->operation(call.target.member), argument);
+    if (!problem.empty()) throw SyntaxError(problem);
+  }
+  return call;
+}
+
 }  // namespace hs::app::scenario

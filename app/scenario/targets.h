@@ -62,4 +62,17 @@ const StaticOperationInfo* findStaticOperation(std::string_view text);
 std::string staticArgumentProblem(const StaticOperationInfo& op,
                                   const std::vector<Value>& arguments);
 
+// What `call` runs: a static operation (`Class.op`) or a component's operation.
+struct Call {
+  const StaticOperationInfo* staticOperation = nullptr;
+  ComponentTarget target;
+  std::vector<Value> arguments;
+
+  Value run(Session& session) const;
+};
+
+// `Class.op` or OBJECT[:Type].op with its arguments; a static operation wins
+// over an object named like its class. Throws SyntaxError when they do not fit.
+Call parseCall(const std::string& text, std::vector<Value> arguments);
+
 }  // namespace hs::app::scenario

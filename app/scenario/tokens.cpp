@@ -27,8 +27,7 @@ class ValueReader {
     if (pos_ >= text_.size()) fail("a value is missing");
     char c = text_[pos_];
     if (c == '"') return readString();
-    if (c == '[') return readList();
-    if (c == '{') return readMap();
+    if (c == '[' || c == '{') return readNested(c);
     return readWord();
   }
 
@@ -68,6 +67,18 @@ class ValueReader {
       default:
         throw SyntaxError(std::string("unknown escape \\") + c + " in a string");
     }
+  }
+
+  // Lists and maps deeper than this are refused: they are read recursively,
+  // and a line of brackets would otherwise exhaust the stack.
+  static constexpr int kMaxNesting = 64;
+
+  Value readNested(char opening) {
+    if (++nesting_ > kMaxNesting)
+      fail("lists and maps nest deeper than " + std::to_string(kMaxNesting) + " levels");
+    Value value = opening == '[' ? readList() : readMap();
+    --nesting_;
+    return value;
   }
 
   Value readList() {
@@ -121,6 +132,7 @@ class ValueReader {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int nesting_ = 0;
 };
 
 bool looksIntegral(std::string_view word) {

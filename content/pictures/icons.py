@@ -211,6 +211,12 @@ def map_dot():
     return [Layer(circle(0.0, 0.0, 0.8), OUTLINE), Layer(circle(0.0, 0.0, 0.62), hex_colour("#ffffff"))]
 
 
+def count_ring():
+    """The backing of the bay's hold count: a dark disc in a gold ring."""
+    return [Layer(circle(0.0, 0.0, 0.97), hex_colour("#0d141d", 0.78)),
+            Layer(ring(circle(0.0, 0.0, 0.9), 0.045), gradient(GOLD))]
+
+
 # The speedometer dial sweeps 270 degrees, from 225 (bottom left) clockwise to -45.
 DIAL_START, DIAL_SWEEP = 225.0, 270.0
 
@@ -280,6 +286,7 @@ PICTURES = {
     "hud/map_goal.png": (map_goal, 64),
     "hud/map_dot.png": (map_dot, 32),
     "hud/gauge.png": (gauge, LARGE_SIZE),
+    "hud/count_ring.png": (count_ring, LARGE_SIZE),
     "hud/needle.png": (needle, LARGE_SIZE),
     "commando/coins.png": (coins, ICON_SIZE),
     "commando/grenade.png": (grenade, ICON_SIZE),

@@ -4,7 +4,7 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel,
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
                         question_panel, settings_panel)
 
 # (name, price in coins, description)
@@ -241,6 +241,7 @@ def objects():
     return [
         Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
         button_sound(),
+        *music("audio/commando_music.wav"),
         showroom(),
         Obj("Coins", components=[component("StoreController", IsAdReady=True)]),
         Obj("Connection", id="connection_id", components=[

@@ -5,7 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
+from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
 RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
@@ -20,6 +20,25 @@ WEAPONS = [
     ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
 ]
 ENEMY_SHOT = "audio/gunshot.wav"
+
+# Particle effects (docs/rendering.md): a flash at the barrel, a grenade's fireball and smoke.
+MUZZLE_FLASH = dict(playOnAwake=False, rate=0, lifetime=0.06, speed=6, spread=12,
+                    direction=[0, 0, 1], startColor=[1, 0.9, 0.5, 1], endColor=[1, 0.5, 0.1, 0],
+                    startSize=0.35, endSize=0.1, maxParticles=32, additive=True)
+FIREBALL = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=60, lifetime=0.6,
+                speed=7, spread=180, drag=3, startColor=[1, 0.75, 0.3, 1],
+                endColor=[0.9, 0.2, 0.05, 0], startSize=1.2, endSize=2.5, maxParticles=60,
+                additive=True)
+SMOKE = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=30, lifetime=2.5,
+             speed=3, spread=180, gravity=-1, drag=2, startColor=[0.2, 0.2, 0.2, 0.8],
+             endColor=[0.45, 0.45, 0.45, 0], startSize=1.5, endSize=4, maxParticles=30)
+
+
+def muzzle(id, position, size=0.35):
+    """Where a figure's barrel ends, its z axis along the barrel; `size` is the flash's."""
+    flash = dict(MUZZLE_FLASH, startSize=size, endSize=size / 3)
+    return Obj("Muzzle", id=id, position=list(position),
+               components=[component("ParticleSystem", **flash)])
 
 BRIEFINGS = [
     "Enemy scouts guard the old farm. Take them down, then find the SMG they hid.",
@@ -117,12 +136,14 @@ def soldier(index, weapon):
                    component("PlayerWeapon", aim=f"view{index}", damage=damage, range=reach,
                              fireInterval=interval,
                              shotSource=ref(f"figure{index}", "AudioSource"), shotClip=sound,
+                             muzzleFlash=ref(f"muzzle{index}", "ParticleSystem"),
                              hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
                children=[model("soldier_player", tint),
                          Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
-                             components=[component("Camera", depth=1)])])
+                             components=[component("Camera", depth=1)],
+                             children=[muzzle(f"muzzle{index}", (0.18, -0.22, 0.7), 0.12)])])
 
 
 def enemy(level, index, x, z):
@@ -131,8 +152,10 @@ def enemy(level, index, x, z):
         component("Rigidbody", isKinematic=True),
         component("AudioSource", playOnAwake=False),
         component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"),
-                  shotClip=ENEMY_SHOT)])
+                  shotClip=ENEMY_SHOT, muzzleFlash=ref(f"{id}_muzzle", "ParticleSystem"))])
     enemy.add(model("soldier_enemy"))
+    # The enemy model's rifle ends ahead of its right hand.
+    enemy.add(muzzle(f"{id}_muzzle", (0.12, 0.25, 0.95)))
     return enemy
 
 
@@ -311,6 +334,7 @@ def objects():
         Obj("Main Camera", position=[0, 12, -20], rotation=[30, 0, 0],
             components=[component("Camera")]),
         button_sound(),
+        *music("audio/commando_music.wav"),
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
             component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
@@ -341,9 +365,8 @@ def objects():
                       explosionClip="audio/explosion.wav", blast="blast"),
             component("WeaponSwitch", weaponNames=[w[0] for w in WEAPONS],
                       weaponText=ref("weapon_name", "Text"))]),
-        Obj("Blast", id="blast", active=False, components=[
-            component("MeshRenderer", shape="sphere", size=[8, 8, 8],
-                      color=colour("#ff8c1a", 0.6))]),
+        Obj("Blast", id="blast", components=[component("ParticleSystem", **FIREBALL),
+                                             component("ParticleSystem", **SMOKE)]),
         Obj("HUD", id="hud", components=[component(
             "GamePlayUIController", LoadingPanelBack="loading_back",
             LoadingPanelCurrent="loading_current", PausePanel="pause_panel",

@@ -78,7 +78,7 @@ def bay_count(id="count_panel", text_id="count_text"):
     `id` and its CountDownText the Text of `text_id`. Hidden until the bay shows it."""
     return Obj("CountPanel", id=id, active=False, components=[
         ui.rect("center", (0, 110), (190, 190)),
-        component("Image", color=ui.tint("chip")),
+        component("Image", color=ui.tint("#ffffff"), sprite=ui.picture("hud/count_ring")),
         component("BayCountdown", count={"ref": text_id, "component": "Text"}),
     ], children=[
         Obj("CountText", id=text_id, components=[
@@ -156,12 +156,15 @@ def _replace(root, id, replacement):
 
 
 def install(canvas):
-    """Dresses a level scene's canvas with the HUD: the canvas covers the window, the
+    """Dresses a level scene's canvas with the HUD: the canvas covers the window and its
+    centre-anchored controls follow their nearest edge (ui.anchor_to_edges), the
     prefabs go in before the first panel ("objective_panel"), and the bay count and the
     level-complete panel are replaced by the themed ones under the same ids (the
     complete panel keeps the buttons' bindings and its other components, e.g. a jingle)."""
     placement = next(i for i, c in enumerate(canvas.components) if c["type"] == "UiRect")
     canvas.components[placement] = ui.rect("stretch", size=(0, 0))
+    for child in canvas.children:
+        ui.anchor_to_edges(child)
     _replace(canvas, "count_panel", bay_count())
     panel, holder = results_panel(_clicks(canvas, "next_button"),
                                   _clicks(canvas, "complete_restart_button"),

@@ -6,6 +6,7 @@ import math
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
                    trigger, sound)
+from vehicles import SEAT_COUNT
 
 ROAD = "#3a3d42"
 LINE = "#e8e8e8"
@@ -143,10 +144,6 @@ LEVELS = [
 ]
 
 
-def ground_y(x, z, y=0.0):
-    return (x, y, z)
-
-
 def rotate(local, yaw):
     """A local (x, z) offset turned by yaw degrees about the vertical axis."""
     x, z = local
@@ -169,7 +166,7 @@ def roads(level):
         yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
         centre = ((x0 + x1) / 2, 0.02, (z0 + z1) / 2)
         road = group.add(shape("plane", f"Road{index}", centre, (width, 1, length), ROAD,
-                               rotation=(0, yaw, 0)))
+                               rotation=(0, yaw, 0), surface="asphalt"))
         for dash in range(int(length // 8)):
             offset = -length / 2 + 4 + dash * 8
             road.add(shape("plane", f"Line{dash}", (0, 0.01, offset), (0.25, 1, 3), LINE))
@@ -216,10 +213,11 @@ def scenery(level, index):
                 group.add(box(f"Building{count}", (gx, height / 2, gz), (8, height, 8), tint,
                               tag="env", solid=True))
             else:
-                tree = group.add(Obj(f"Tree{count}", tag="env", position=(gx, 0, gz)).comp(
-                    "BoxCollider", size=[0.6, 3, 0.6], center=[0, 1.5, 0]))
-                tree.add(shape("cylinder", "Trunk", (0, 1.5, 0), (0.6, 3, 0.6), "#6b4a2b"))
-                tree.add(shape("sphere", "Crown", (0, 4, 0), (3.4, 3.4, 3.4), "#2f7d32"))
+                # The trunk is the tree's own object (3 m, centred), the crown sits on it.
+                tree = group.add(Obj(f"Tree{count}", tag="env", position=(gx, 1.5, gz)).comp(
+                    "BoxCollider", size=[0.6, 3, 0.6]).comp(
+                    "MeshRenderer", shape="cylinder", size=[0.6, 3, 0.6], color=colour("#6b4a2b")))
+                tree.add(shape("sphere", "Crown", (0, 2.5, 0), (3.4, 3.4, 3.4), "#2f7d32"))
             count += 1
     return group
 
@@ -264,7 +262,7 @@ def intro_path(level):
     spawn = (level.spawn[0], level.spawn[2])
     middle = ((goal[0] + spawn[0]) / 2, (goal[1] + spawn[1]) / 2)
     poses = []
-    for (x, z), height, back in ((goal, 30, 25), (middle, 45, 30), (spawn, 12, 18)):
+    for (x, z), height, back in ((goal, 18, 30), (middle, 28, 40), (spawn, 8, 16)):
         position = (x, height, z - back)
         poses.append((position, look_rotation(position, (x, 0, z))))
     return poses
@@ -307,7 +305,7 @@ def trailer_goal(level, index):
         {"type": "ConfigurableJoint", "anchor": [0, 1.0, 4.2], "angularXMotion": "Locked",
          "angularYMotion": "Limited", "angularYLimit": 70, "angularZMotion": "Locked"},
         {"type": "trailerAttached", "mCamera": {"ref": "camera", "component": "FollowCamera"},
-         "height": 6, "distance": 16}])
+         "height": 9, "distance": 20}])
     trailer.add(Obj("Shell", position=(0, -0.2, 0.3), components=[
         {"type": "MeshRenderer", "mesh": "models/trailer.glb"}]))
     for side in ("l", "r"):
@@ -323,6 +321,7 @@ def trailer_goal(level, index):
     arrow.add(shape("box", "Shaft", (0, 0, 0), (0.5, 0.5, 1.6), "#ffd600"))
     arrow.add(shape("box", "Tip", (0, 0, 1.0), (1.2, 0.5, 0.5), "#ffd600"))
     boundary = box("Boundary", (tx, 0.5, tz + 9), (6, 1, 0.3), "#ff8000", id=p + "boundary")
+    boundary.get("MeshRenderer")["surface"] = "hazard"
     boundary.components.insert(0, {"type": "BoxCollider", "size": [6, 1, 0.3], "isTrigger": True})
     bay = Obj("ParkingBay", id=p + "bay", position=(bx, 0, bz), rotation=(0, bay_yaw, 0),
               components=[{"type": "ParkingManager", "TimerCountMen": "count_panel",
@@ -373,7 +372,7 @@ def destination_goal(level, index):
                             "carCamra": "camera", "DestinationCamra": p + "destination_camera",
                             "Tag": "Player"},
                            {"type": "MeshRenderer", "shape": "plane", "size": [8, 1, 8],
-                            "color": colour("#00e676", 0.6)}])
+                            "color": colour("#00e676", 0.6), "surface": "goal"}])
     goal.add(fireworks(p))
     camera_at = (10, 7, -12)
     goal.add(Obj("DestinationCamera", id=p + "destination_camera", position=camera_at,
@@ -412,7 +411,7 @@ def end_point(p, position, yaw, active=True):
                     {"type": "BoxCollider", "size": [6, 3, 10], "isTrigger": True},
                     {"type": "levelEndPoint", "busSpeed": END_POINT_SPEED, "endScene": p + "ending"},
                     {"type": "MeshRenderer", "shape": "plane", "size": [6, 1, 10],
-                     "color": colour("#2979ff", 0.6)}])
+                     "color": colour("#2979ff", 0.6), "surface": "goal"}])
     ending = Obj("EndingSequence", id=p + "ending", active=False, position=(x, 0, z),
                  rotation=(0, yaw, 0), components=[
                      {"type": "levelCompletion", "vehicleCamera": "camera",
@@ -463,7 +462,7 @@ def ambulance_goal(level, index):
                                    "minimumParkingOffset": 0, "maximumParkingOffset": 30,
                                    "minimumDistance": 2},
                                   {"type": "MeshRenderer", "shape": "plane", "size": [6, 1, 10],
-                                   "color": colour("#ff1744", 0.6)}]))
+                                   "color": colour("#ff1744", 0.6), "surface": "goal"}]))
         place.add(shape("cylinder", "Beacon", (3.4, 2, 0), (0.4, 4, 0.4), "#ff1744"))
         stages.append(stage)
     (x, z), yaw = level.details["end_point"]
@@ -492,8 +491,6 @@ def pickup_controller():
 
 
 def bus_goal(level, index):
-    from vehicles import SEAT_COUNT
-
     p = f"m{index}_"
     stops = level.details["stops"]
     pieces = []
@@ -510,7 +507,7 @@ def bus_goal(level, index):
                      active=(k == 0), components=[
                          {"type": "BoxCollider", "size": [7, 3, 14], "isTrigger": True},
                          {"type": "MeshRenderer", "shape": "plane", "size": [6, 1, 14],
-                          "color": colour("#ffea00", 0.55)},
+                          "color": colour("#ffea00", 0.55), "surface": "goal"},
                          {"type": "parkManager", "completeCheckPoint": last,
                           "vehicleCamera": "camera", "minimumParkingOffset": -1,
                           "maximumParkingOffset": 30, "minimumDistance": 2, "busSpeed": BUS_SPEED,
@@ -562,8 +559,13 @@ def passenger_controller():
 
 
 def skip_button_controller():
-    shrink = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (0, 0, 0))])]
-    grow = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (1, 1, 1))])]
+    """Grows the skip button in and out; its label is switched with it."""
+
+    def label(shown):
+        return track("Label", "active", [{"time": 0, "active": shown}])
+
+    shrink = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (0, 0, 0))]), label(False)]
+    grow = [track("", "scale", [key(0, (0, 0, 0)), key(0.2, (1, 1, 1))]), label(True)]
     return controller("hidden", [state("hidden", 0.2, shrink), state("shown", 0.2, grow)],
                       parameters=["show"],
                       transitions=[transition("hidden", "shown", "show", True),

@@ -24,7 +24,7 @@ def ground():
             size = [GROUND_TILE, 1, GROUND_TILE]
             root.add(Obj(f"Ground{index}", tag="env", position=(x, -0.5, z)).comp(
                 "BoxCollider", size=size).comp(
-                "MeshRenderer", shape="box", size=size, color=colour("#5a7f4c")))
+                "MeshRenderer", shape="box", size=size, color=colour("#5a7f4c"), surface="grass"))
             index += 1
     return root
 

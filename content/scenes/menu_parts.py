@@ -28,6 +28,24 @@ def button_sound():
     return Obj("ButtonSound", id="button_sound", components=[component("ButtonSound")])
 
 
+def music(game_play_clip=None, across_menus=False):
+    """The settings controller and the music it plays. The first controller of a run
+    lives on across scenes; a later scene's controller hands it that scene's music
+    (docs/frontend.md), so each scene sounds its own. `across_menus`: the music keeps
+    playing through the menu scenes (MusicManager)."""
+    fields = dict(BgMusicValume=0.6, OnButtonPressSource=ref("settings", "AudioSource"),
+                  MainManueClip="audio/menu_music.wav", ButtonPressClip="audio/button_click.wav")
+    if game_play_clip:
+        fields["GamePlayClip"] = game_play_clip
+    return [
+        Obj("SettingController", id="settings", components=[
+            component("SettingController", **fields),
+            component("AudioSource", playOnAwake=False)]),
+        Obj("BGMusic", tag="BGMusic", components=[component("AudioSource", loop=True)]
+            + ([component("MusicManager")] if across_menus else [])),
+    ]
+
+
 def settings_panel(main_panel):
     """The settings dialog: sound, music, quality and difficulty, each kept in the store."""
     rows = [("Sound", "SOUND", ["ON", "OFF"], "SoundIndex", "SoundOnoffDropDown"),

@@ -7,9 +7,13 @@ import zlib
 from lib import Obj, colour
 
 
-def mesh(shape, size, tint):
-    """A MeshRenderer component of a primitive shape."""
-    return {"type": "MeshRenderer", "shape": shape, "size": list(size), "color": colour(tint)}
+def mesh(shape, size, tint, surface=None):
+    """A MeshRenderer component of a primitive shape; `surface` picks the desktop's shading
+    (asphalt, grass, dirt, goal, hazard)."""
+    data = {"type": "MeshRenderer", "shape": shape, "size": list(size), "color": colour(tint)}
+    if surface:
+        data["surface"] = surface
+    return data
 
 
 def box(name, position, size, tint, id=None, tag=None, rotation=None, solid=False, active=True):
@@ -21,10 +25,10 @@ def box(name, position, size, tint, id=None, tag=None, rotation=None, solid=Fals
     return piece
 
 
-def shape(kind, name, position, size, tint, id=None, rotation=None, active=True):
+def shape(kind, name, position, size, tint, id=None, rotation=None, active=True, surface=None):
     """A visible primitive without a collider."""
     piece = Obj(name, id=id, position=position, rotation=rotation, active=active)
-    piece.components.append(mesh(kind, size, tint))
+    piece.components.append(mesh(kind, size, tint, surface))
     return piece
 
 

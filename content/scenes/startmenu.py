@@ -3,7 +3,7 @@ free cash, settings, the rate-us dialog with its stars, the cross-promotion
 panel, the exit question (also on the back key) and the loading screens."""
 
 from lib import Obj, binding, component, ref, scene, ui
-from menu_parts import (TOP_ROW, button, button_sound, loading_panel, no_network_panel,
+from menu_parts import (TOP_ROW, button, button_sound, loading_panel, music, no_network_panel,
                         question_panel, settings_panel)
 
 MORE_GAMES_URL = "https://play.google.com/store/apps/developer?id=Haulstrike"
@@ -91,14 +91,7 @@ def objects():
     return [
         Obj("Main Camera", position=[0, 1, -10], components=[component("Camera")]),
         button_sound(),
-        Obj("SettingController", id="settings", components=[
-            component("SettingController", BgMusicValume=0.6,
-                      OnButtonPressSource=ref("settings", "AudioSource"),
-                      MainManueClip="audio/menu_music.wav",
-                      ButtonPressClip="audio/button_click.wav"),
-            component("AudioSource", playOnAwake=False)]),
-        Obj("BGMusic", tag="BGMusic", components=[component("AudioSource", loop=True),
-                                                  component("MusicManager")]),
+        *music(across_menus=True),
         Obj("Connection", id="connection", components=[
             component("ConnectionavailabiltyModified", NonetworkPanel="no_network")]),
         Obj("MenuToCommando", id="menu_to_commando",

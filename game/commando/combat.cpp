@@ -12,6 +12,11 @@ void playSound(const Ref<AudioSource>& source, const Ref<AudioClip>& clip) {
   if (auto* sound = clip.get(); player && sound) player->playOneShot(*sound);
 }
 
+void flashMuzzle(const Ref<ParticleSystem>& flash) {
+  constexpr int kFlashParticles = 8;
+  if (auto* particles = flash.get()) particles->Emit(kFlashParticles);
+}
+
 GameObject* activeSoldier(Engine& engine) {
   return engine.findWithTag("Player");
 }

@@ -10,6 +10,9 @@ namespace hs::game {
 // Plays `clip` once on `source`; nothing when either is missing.
 void playSound(const Ref<AudioSource>& source, const Ref<AudioClip>& clip);
 
+// One muzzle flash (a few particles) on `flash`; nothing without one.
+void flashMuzzle(const Ref<ParticleSystem>& flash);
+
 // The player figure in play: the active object tagged "Player", or nullptr.
 GameObject* activeSoldier(Engine& engine);
 

@@ -20,9 +20,7 @@ void GrenadeThrower::reflect(TypeBuilder<GrenadeThrower>& t) {
       .field("throwClip", &G::throwClip)
       .field("explosionClip", &G::explosionClip)
       .field("blast", &G::blast)
-      .field("blastSeconds", &G::blastSeconds)
-      .op("ThrowGrenade", &G::Throw)
-      .op("HideBlast", &G::HideBlast);
+      .op("ThrowGrenade", &G::Throw);
 }
 
 void GrenadeThrower::update() {
@@ -42,14 +40,10 @@ bool GrenadeThrower::ThrowGrenade() {
   playSound(source, explosionClip);
   if (auto* effect = blast.get()) {
     effect->transform().setPosition(point);
-    effect->setActive(true);
-    invoke("HideBlast", blastSeconds);
+    for (auto* particles : effect->getComponents<ParticleSystem>())
+      particles->Play();
   }
   return true;
-}
-
-void GrenadeThrower::HideBlast() {
-  setShown(blast, false);
 }
 
 void GrenadeThrower::blastAt(Vec3 point) {

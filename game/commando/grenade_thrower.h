@@ -20,9 +20,8 @@ class GrenadeThrower : public Component {
   Ref<AudioSource> source;
   Ref<AudioClip> throwClip;
   Ref<AudioClip> explosionClip;
-  // Moved to the blast point and shown for `blastSeconds`.
+  // Moved to the blast point; its particle systems play there (fireball, smoke).
   Ref<GameObject> blast;
-  float blastSeconds = 0.6f;
 
   // The "g" key throws.
   void update() override;
@@ -30,7 +29,6 @@ class GrenadeThrower : public Component {
   // Throws one grenade; false when none is held or there is no player in play.
   bool ThrowGrenade();
   void Throw() { ThrowGrenade(); }
-  void HideBlast();
 
   static void reflect(TypeBuilder<GrenadeThrower>& t);
 

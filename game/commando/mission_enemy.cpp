@@ -30,6 +30,7 @@ void MissionEnemy::reflect(TypeBuilder<MissionEnemy>& t) {
       .field("moveSpeed", &E::moveSpeed)
       .field("shotSource", &E::shotSource)
       .field("shotClip", &E::shotClip)
+      .field("muzzleFlash", &E::muzzleFlash)
       .field("corpseSeconds", &E::corpseSeconds)
       .op("TakeDamage", &E::TakeDamage)
       .op("Kill", &E::Kill)
@@ -83,6 +84,7 @@ bool MissionEnemy::sees(const GameObject& target) const {
 void MissionEnemy::shoot() {
   cooldown_ = fireInterval;
   playSound(shotSource, shotClip);
+  flashMuzzle(muzzleFlash);
   if (auto* player = PlayerHealth::instance.get()) player->TakeDamage(damagePerShot_);
 }
 

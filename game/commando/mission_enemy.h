@@ -28,6 +28,8 @@ class MissionEnemy : public Component {
   float moveSpeed = 2.5f;
   Ref<AudioSource> shotSource;
   Ref<AudioClip> shotClip;
+  // Flashes at the barrel on every shot.
+  Ref<ParticleSystem> muzzleFlash;
   // Seconds the fallen enemy stays before its object is switched off.
   float corpseSeconds = 2;
 

@@ -19,6 +19,7 @@ void PlayerWeapon::reflect(TypeBuilder<PlayerWeapon>& t) {
       .field("fireInterval", &W::fireInterval)
       .field("shotSource", &W::shotSource)
       .field("shotClip", &W::shotClip)
+      .field("muzzleFlash", &W::muzzleFlash)
       .field("hitMarker", &W::hitMarker)
       .field("hitClip", &W::hitClip)
       .field("hitMarkerSeconds", &W::hitMarkerSeconds)
@@ -52,6 +53,7 @@ bool PlayerWeapon::Fire() {
   if (cooldown_ > 0) return false;
   cooldown_ = fireInterval;
   playSound(shotSource, shotClip);
+  flashMuzzle(muzzleFlash);
   const Transform& from = view();
   Vec3 direction = from.forward();
   auto hit =

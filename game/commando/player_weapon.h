@@ -19,6 +19,8 @@ class PlayerWeapon : public Component {
   float fireInterval = 0;
   Ref<AudioSource> shotSource;
   Ref<AudioClip> shotClip;
+  // Flashes at the barrel on every shot.
+  Ref<ParticleSystem> muzzleFlash;
   // Shown for `hitMarkerSeconds` after a shot that hit, with `hitClip`.
   Ref<GameObject> hitMarker;
   Ref<AudioClip> hitClip;

@@ -2,14 +2,10 @@
 
 namespace hs::game {
 
-void reportUnset(std::string_view field, bool set, std::vector<std::string>& problems) {
-  if (!set) problems.push_back(std::string(field) + " is not set in the scene");
-}
-
 void reportSilent(std::string_view field, const AudioSource* source,
                   std::vector<std::string>& problems) {
   if (!source)
-    reportUnset(field, false, problems);
+    reportUnset(field, source, problems);
   else if (!source->clip)
     problems.push_back(std::string(field) + " has no clip: it can never sound");
 }

@@ -10,8 +10,12 @@
 
 namespace hs::game {
 
-// "FIELD is not set in the scene" when `set` is false.
-void reportUnset(std::string_view field, bool set, std::vector<std::string>& problems);
+// "FIELD is not set in the scene" when `reference` is empty.
+template <class Reference>
+void reportUnset(std::string_view field, const Reference& reference,
+                 std::vector<std::string>& problems) {
+  if (!reference) problems.push_back(std::string(field) + " is not set in the scene");
+}
 
 // An audio source field that must play something: set, and with a clip.
 void reportSilent(std::string_view field, const AudioSource* source,

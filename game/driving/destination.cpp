@@ -102,18 +102,18 @@ void levelCompletion::levelComplete() {
 }
 
 void DestinationManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("fireWorks", static_cast<bool>(fireWorks), problems);
-  reportUnset("carCamra", static_cast<bool>(carCamra), problems);
-  reportUnset("DestinationCamra", static_cast<bool>(DestinationCamra), problems);
+  reportUnset("fireWorks", fireWorks, problems);
+  reportUnset("carCamra", carCamra, problems);
+  reportUnset("DestinationCamra", DestinationCamra, problems);
 }
 
 void levelEndPoint::checkData(std::vector<std::string>& problems) const {
-  reportUnset("endScene", static_cast<bool>(endScene), problems);
+  reportUnset("endScene", endScene, problems);
 }
 
 void levelCompletion::checkData(std::vector<std::string>& problems) const {
-  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
-  reportUnset("levelEndingCamera", static_cast<bool>(levelEndingCamera), problems);
+  reportUnset("vehicleCamera", vehicleCamera, problems);
+  reportUnset("levelEndingCamera", levelEndingCamera, problems);
   reportEndless("the ending sequence", &gameObject(), "levelComplete", problems);
 }
 

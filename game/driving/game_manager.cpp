@@ -88,9 +88,9 @@ void GameManager::start() {
 }
 
 void GameManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("mAudioSource", static_cast<bool>(mAudioSource), problems);
-  reportUnset("bgMusic", static_cast<bool>(bgMusic), problems);
-  reportUnset("levelCompleteSound", static_cast<bool>(levelCompleteSound), problems);
+  reportUnset("mAudioSource", mAudioSource, problems);
+  reportUnset("bgMusic", bgMusic, problems);
+  reportUnset("levelCompleteSound", levelCompleteSound, problems);
   for (const auto& [field, panel] : {std::pair{"pauseMenu", &pauseMenu},
                                      {"levelFailedMenu", &levelFailedMenu},
                                      {"levelCompleteMenu", &levelCompleteMenu},
@@ -98,9 +98,9 @@ void GameManager::checkData(std::vector<std::string>& problems) const {
                                      {"objectiveMenu", &objectiveMenu},
                                      {"nextBtn", &nextBtn},
                                      {"congo", &congo}})
-    reportUnset(field, static_cast<bool>(*panel), problems);
-  reportUnset("cashEarn", static_cast<bool>(cashEarn), problems);
-  reportUnset("objText", static_cast<bool>(objText), problems);
+    reportUnset(field, *panel, problems);
+  reportUnset("cashEarn", cashEarn, problems);
+  reportUnset("objText", objText, problems);
   if (const auto* almanac = mlevelAlmanac.get())
     reportShortLevelArray("mlevelAlmanac.levelObjectives", almanac->levelObjectives.size(),
                           problems);

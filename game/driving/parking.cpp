@@ -192,14 +192,14 @@ void ParkingTrigger::setOccupied(bool occupied) {
 }
 
 void ParkingManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("TimerCountMen", static_cast<bool>(TimerCountMen), problems);
-  reportUnset("CountDownText", static_cast<bool>(CountDownText), problems);
-  reportUnset("ParkRenderer", static_cast<bool>(ParkRenderer), problems);
+  reportUnset("TimerCountMen", TimerCountMen, problems);
+  reportUnset("CountDownText", CountDownText, problems);
+  reportUnset("ParkRenderer", ParkRenderer, problems);
 }
 
 void ParkingTrigger::checkData(std::vector<std::string>& problems) const {
-  reportUnset("warning", static_cast<bool>(warning), problems);
-  reportUnset("tManager", static_cast<bool>(tManager), problems);
+  reportUnset("warning", warning, problems);
+  reportUnset("tManager", tManager, problems);
 }
 
 }  // namespace hs::game

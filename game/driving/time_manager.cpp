@@ -73,7 +73,7 @@ void TimeManager::update() {
 }
 
 void TimeManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("timeText", static_cast<bool>(timeText), problems);
+  reportUnset("timeText", timeText, problems);
   reportSilent("tickSound", tickSound.get(), problems);
   if (const auto* almanac = mlevelAlmanac.get()) {
     reportShortLevelArray("mlevelAlmanac.levelTimes", almanac->levelTimes.size(), problems);

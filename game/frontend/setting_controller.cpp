@@ -23,19 +23,37 @@ void SettingController::reflect(TypeBuilder<SettingController>& t) {
 
 void SettingController::awake() {
   if (SettingController& kept = keepFirstInstance(_Instance, *this); &kept != this) {
-    kept.setUpPending_ = true;
+    kept.takeSceneMusic(*this);
     return;
   }
   engine().scenes().keepAcrossLoads(gameObject());
+}
+
+// A scene's own controller brings that scene's music: the kept one plays it
+// there, as a fresh controller would, and applies the stored settings again.
+void SettingController::takeSceneMusic(const SettingController& sceneController) {
+  MainManueClip = sceneController.MainManueClip;
+  GamePlayClip = sceneController.GamePlayClip;
+  BgMusicValume = sceneController.BgMusicValume;
+  setUpPending_ = true;
 }
 
 void SettingController::start() {
   if (isFirst()) setUp();
 }
 
+// The music object tagged "BGMusic" that stays: the loaded scene's own before
+// one kept from an earlier scene, leaving out any on its way out.
+GameObject* SettingController::sceneMusic() const {
+  GameObject* found = nullptr;
+  for (GameObject* music : engine().findAllWithTag("BGMusic"))
+    if (!music->isMarkedForDestroy()) found = music;
+  return found;
+}
+
 void SettingController::setUp() {
   setUpPending_ = false;
-  GameObject* music = engine().findWithTag("BGMusic");
+  GameObject* music = sceneMusic();
   Go = music;
   BGMusic = music ? music->getComponent<AudioSource>() : nullptr;
   if (auto* source = BGMusic.get()) {

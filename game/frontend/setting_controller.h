@@ -34,6 +34,8 @@ class SettingController : public Component {
 
  private:
   bool isFirst() const { return _Instance == this; }
+  void takeSceneMusic(const SettingController& sceneController);
+  GameObject* sceneMusic() const;
   bool paused() { return engine().time().timeScale() == 0; }
   // Finds the music source, sets it up and applies the stored settings once.
   void setUp();

@@ -91,8 +91,8 @@ void myHandController::reflect(TypeBuilder<myHandController>& t) {
 }
 
 void amublancePark::checkData(std::vector<std::string>& problems) const {
-  reportUnset("nextParkPlace", static_cast<bool>(nextParkPlace), problems);
-  reportUnset("hideThem", static_cast<bool>(hideThem), problems);
+  reportUnset("nextParkPlace", nextParkPlace, problems);
+  reportUnset("hideThem", hideThem, problems);
 }
 
 }  // namespace hs::game

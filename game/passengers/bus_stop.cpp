@@ -67,8 +67,8 @@ void parkManager::onTriggerStay(Collider& other) {
 }
 
 void parkManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("gateButton", static_cast<bool>(gateButton), problems);
-  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
+  reportUnset("gateButton", gateButton, problems);
+  reportUnset("vehicleCamera", vehicleCamera, problems);
   if (myallPassanger.empty() && dropMyPassangerPlz.empty())
     problems.push_back(
         "warning: nobody boards (myallPassanger) or leaves (dropMyPassangerPlz) at this stop, so "
@@ -147,9 +147,9 @@ void gateManager::awake() {
 }
 
 void gateManager::checkData(std::vector<std::string>& problems) const {
-  reportUnset("gateButton", static_cast<bool>(gateButton), problems);
-  reportUnset("gateImage", static_cast<bool>(gateImage), problems);
-  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
+  reportUnset("gateButton", gateButton, problems);
+  reportUnset("gateImage", gateImage, problems);
+  reportUnset("vehicleCamera", vehicleCamera, problems);
   if (sprte.size() < 2)
     problems.push_back("sprte has " + std::to_string(sprte.size()) +
                        " entries, fewer than the 2 door-button pictures (open, closed)");

@@ -87,7 +87,7 @@ void skip::awake() {
 
 void skip::checkData(std::vector<std::string>& problems) const {
   reportShortLevelArray("levelActionCamera", levelActionCamera.size(), problems);
-  reportUnset("anim", static_cast<bool>(anim), problems);
+  reportUnset("anim", anim, problems);
   for (std::size_t level = 0; level < levelActionCamera.size(); ++level)
     reportEndless("levelActionCamera[" + std::to_string(level) + "]",
                   levelActionCamera[level].get(), "ActionOff", problems);
@@ -165,7 +165,7 @@ void levelup::onTriggerEnter(Collider& other) {
 }
 
 void offAction::checkData(std::vector<std::string>& problems) const {
-  reportUnset("vehicleCamera", static_cast<bool>(vehicleCamera), problems);
+  reportUnset("vehicleCamera", vehicleCamera, problems);
   reportEndless("this sequence", &gameObject(), "ActionOff", problems);
 }
 

@@ -56,7 +56,7 @@ void controller::onTriggerExit(Collider& other) {
 }
 
 void TrafficAI::checkData(std::vector<std::string>& problems) const {
-  reportUnset("path", static_cast<bool>(path), problems);
+  reportUnset("path", path, problems);
   reportSilent("hornSound", hornSound.get(), problems);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/driving/destination.h"
 #include "game/driving/parking.h"
+#include "game/driving/trailer.h"
 #include "game/passengers/ambulance.h"
 #include "game/passengers/bus_stop.h"
 
@@ -19,10 +20,19 @@ GameObject* firstLive(const Engine& engine, Done done) {
   return nullptr;
 }
 
+// A bay takes a hitched trailer: until it is hitched, the trailer's coupling comes first.
+ZodeRedozJoint* trailerToHitch() {
+  ZodeRedozJoint* hitch = ZodeRedozJoint::instance.get();
+  return hitch && !hitch->attached && hitch->gameObject().activeInHierarchy() ? hitch : nullptr;
+}
+
 }  // namespace
 
 GameObject* findCurrentGoal(const Engine& engine) {
-  if (auto* bay = firstLive<ParkingManager>(engine, [](auto& d) { return d.FinisheD; })) return bay;
+  if (auto* bay = firstLive<ParkingManager>(engine, [](auto& d) { return d.FinisheD; })) {
+    ZodeRedozJoint* hitch = trailerToHitch();
+    return hitch ? &hitch->gameObject() : bay;
+  }
   if (auto* place = firstLive<amublancePark>(engine, [](auto& d) { return d.park; })) return place;
   if (auto* stop = firstLive<parkManager>(engine, [](auto& d) { return d.park; })) return stop;
   if (auto* end = firstLive<levelEndPoint>(engine, [](auto& d) { return d.park; })) return end;

@@ -1,6 +1,7 @@
-// The place the player is driving to in the running driving level: the bay,
-// the destination, the end point, the next pick-up or the next bus stop,
-// whichever the level uses and has not reached yet.
+// The place the player is driving to in the running driving level: the bay
+// (the trailer's coupling while it is not hitched), the destination, the end
+// point, the next pick-up or the next bus stop, whichever the level uses and
+// has not reached yet.
 #pragma once
 
 #include "platform/engine.h"

@@ -24,7 +24,7 @@ constexpr Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
 constexpr int kShadowMapSize = 1024;
 // Shadows are drawn this far from the camera, and from casters up to this
 // far towards the sun beyond that.
-constexpr float kShadowDistance = 60;
+constexpr float kShadowDistance = 80;
 constexpr float kCasterReach = 40;
 // Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
 constexpr float kFogDensity = 1.0f / 230;
@@ -115,11 +115,16 @@ const float specularStrength = 0.25, shininess = 32.0;
 const float specularStrength = 0.35, shininess = 48.0;
 #endif
 
-float sunShadow() {
+// Shadows fade out over the last fifth of their distance (compared squared).
+float sunShadow(float distanceSquared) {
   vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
-  float fade = smoothstep(shadowDistance * 0.8, shadowDistance, distance(eye, worldPosition));
+  float reach = shadowDistance * shadowDistance;
+  float fade = smoothstep(0.64 * reach, reach, distanceSquared);
   return mix(texture(shadowMap, p), 1.0, fade);
 }
+
+// Schlick's stand-in for pow(x, n), far cheaper on a software rasterizer.
+float highlight(float x) { return x / (shininess - shininess * x + x); }
 
 void main() {
 #if PICTURE
@@ -134,18 +139,20 @@ void main() {
   float stripe = step(0.5, fract((worldPosition.x + worldPosition.z + worldPosition.y) * 0.8));
   albedo = mix(vec3(0.01), albedo, stripe);
 #endif
-  vec3 toEye = normalize(eye - worldPosition);
+  vec3 fromSurface = eye - worldPosition;
+  float distanceSquared = dot(fromSurface, fromSurface);
 #if SURFACE == GOAL
   vec3 lit = albedo * (1.1 + 0.8 * (0.5 + 0.5 * sin(time * 6.2832)));
 #else
   vec3 n = normalize(worldNormal);
-  if (dot(n, toEye) < 0.0) n = -n;
-  float sun = max(dot(n, towardsSun), 0.0) * sunShadow();
+  if (dot(n, fromSurface) < 0.0) n = -n;
+  float sun = max(dot(n, towardsSun), 0.0) * sunShadow(distanceSquared);
   vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
-  float specular = pow(max(dot(n, normalize(towardsSun + toEye)), 0.0), shininess) * specularStrength;
+  vec3 halfway = normalize(towardsSun + fromSurface * inversesqrt(distanceSquared));
+  float specular = highlight(max(dot(n, halfway), 0.0)) * specularStrength;
   vec3 lit = albedo * (ambient + sunLight * sun) + sunLight * specular * sun;
 #endif
-  float haze = 1.0 - exp(-pow(distance(eye, worldPosition) * fogDensity, 2.0));
+  float haze = 1.0 - exp2(-distanceSquared * fogDensity * fogDensity * 1.442695);
   lit = mix(lit, linear(horizonColour), haze);
   fragment = vec4(sqrt(min(lit, vec3(1.0))), base.a);
 }
@@ -168,30 +175,23 @@ std::string litFragmentSource(Surface surface, bool picture) {
       "#version 330 core\n"
       "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
       "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n{}{}",
-      static_cast<int>(surface), picture ? 1 : 0, kSkyColoursGlsl, kLitFragmentShader);
-}
-
-// The cofactor matrix of the model's upper 3×3, sign-corrected: turns normals
-// like the inverse transpose, and stays usable when one axis is scaled to zero
-// (a plane's height).
-std::array<float, 9> normalMatrixOf(const Mat4& model) {
-  Vec3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)};
-  Vec3 y{model.at(0, 1), model.at(1, 1), model.at(2, 1)};
-  Vec3 z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
-  Vec3 columns[3] = {cross(y, z), cross(z, x), cross(x, y)};
-  float sign = dot(x, columns[0]) < 0 ? -1.0f : 1.0f;
-  std::array<float, 9> out;
-  for (int c = 0; c < 3; ++c) {
-    Vec3 v = columns[c] * sign;
-    out[static_cast<std::size_t>(c * 3)] = v.x;
-    out[static_cast<std::size_t>(c * 3 + 1)] = v.y;
-    out[static_cast<std::size_t>(c * 3 + 2)] = v.z;
-  }
-  return out;
+      static_cast<int>(surface), picture ? 1 : 0, skyColoursGlsl(), kLitFragmentShader);
 }
 
 Vec3 column(const Mat4& m, int c) {
   return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
+// The model's normal matrix (see normalColumns), column-major for GLSL.
+std::array<float, 9> normalMatrixOf(const Mat4& model) {
+  std::array<float, 9> out;
+  auto columns = normalColumns(column(model, 0), column(model, 1), column(model, 2));
+  for (std::size_t c = 0; c < 3; ++c) {
+    out[c * 3] = columns[c].x;
+    out[c * 3 + 1] = columns[c].y;
+    out[c * 3 + 2] = columns[c].z;
+  }
+  return out;
 }
 
 }  // namespace
@@ -200,7 +200,15 @@ SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
     : program(kLitVertexShader, litFragmentSource(surface, picture).c_str()),
       model(program.uniform("model")),
       normalMatrix(program.uniform("normalMatrix")),
-      color(program.uniform("color")) {
+      color(program.uniform("color")),
+      viewProjection(program.uniform("viewProjection")),
+      shadowViewProjection(program.uniform("shadowViewProjection")),
+      normalBias(program.uniform("normalBias")),
+      shadowDistance(program.uniform("shadowDistance")),
+      time(program.uniform("time")),
+      eye(program.uniform("eye")),
+      towardsSun(program.uniform("towardsSun")),
+      fogDensity(program.uniform("fogDensity")) {
   program.use();
   glUniform1i(program.uniform("picture"), 0);
   glUniform1i(program.uniform("shadowMap"), 1);
@@ -250,6 +258,7 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .distance = distance(centre, eye)};
     item.variant = static_cast<int>(renderer.surface) * 2 + (item.picture ? 1 : 0);
     bool transparent = item.color.a < 0.999f;
+    item.flat = flat;
     item.castsShadow = !flat && !transparent && renderer.surface != Surface::Goal;
     (transparent ? transparent_ : opaque_).push_back(item);
   }
@@ -266,10 +275,11 @@ void SceneRenderer::collect(const Engine& engine, Vec3 eye) {
     for (const ParticleSystem* system : object.getComponents<ParticleSystem>())
       if (system->enabled() && !system->particles().empty()) systems_.push_back(system);
   });
-  // Opaque ones by shader, then near to far (hidden surfaces then cost
-  // little); see-through ones far to near, so each blends over what is behind.
+  // Opaque ones by shader, near to far, and flat ones (ground, markings) after
+  // the rest: hidden surfaces then cost little. See-through ones far to near,
+  // so each blends over what is behind.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.variant, a.distance) < std::tie(b.variant, b.distance);
+    return std::tie(a.flat, a.variant, a.distance) < std::tie(b.flat, b.variant, b.distance);
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -310,17 +320,15 @@ float SceneRenderer::shadowDistance(const View& view) {
 }
 
 void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float time) {
-  const GlProgram& p = lit.program;
-  p.use();
-  glUniformMatrix4fv(p.uniform("viewProjection"), 1, GL_FALSE, view.viewProjection.m.data());
-  glUniformMatrix4fv(p.uniform("shadowViewProjection"), 1, GL_FALSE,
-                     shadowViewProjection_.m.data());
-  glUniform1f(p.uniform("normalBias"), normalBias_);
-  glUniform1f(p.uniform("shadowDistance"), shadowDistance(view));
-  glUniform1f(p.uniform("time"), time);
-  glUniform3f(p.uniform("eye"), view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(p.uniform("towardsSun"), kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
-  glUniform1f(p.uniform("fogDensity"), std::max(kFogDensity, 2.5f / view.farClip));
+  lit.program.use();
+  glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
+  glUniformMatrix4fv(lit.shadowViewProjection, 1, GL_FALSE, shadowViewProjection_.m.data());
+  glUniform1f(lit.normalBias, normalBias_);
+  glUniform1f(lit.shadowDistance, shadowDistance(view));
+  glUniform1f(lit.time, time);
+  glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+  glUniform1f(lit.fogDensity, std::max(kFogDensity, 2.5f / view.farClip));
 }
 
 void SceneRenderer::drawLit(const std::vector<Item>& items, const View& view, float time) {
@@ -364,17 +372,17 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   collect(engine, view.eye);
   drawShadows(view);
 
-  // The sky covers every pixel the scene leaves, so only depth is cleared.
+  // Below the horizon whatever the scene leaves is haze; the sky fills the rest.
   glViewport(0, 0, width, height);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glClearColor(kHorizonColour.r, kHorizonColour.g, kHorizonColour.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   drawLit(opaque_, view, time);
-  sky_.draw(view.rotation, view.fieldOfView, view.aspect);
-  ++stats_.drawCalls;
+  if (sky_.draw(view.rotation, view.fieldOfView, view.aspect)) ++stats_.drawCalls;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -49,13 +49,18 @@ class SceneRenderer {
     float distance;
     // The lit shader's variant: surface kind × 2, plus 1 with a picture.
     int variant = 0;
+    // A plane shape: ground or a marking, drawn after the other opaque parts.
+    bool flat = false;
     bool castsShadow = false;
   };
   // The lit shader compiled for one surface kind, with or without a picture.
   struct LitVariant {
     LitVariant(Surface surface, bool picture);
     GlProgram program;
+    // Uniform locations: per part, then per frame.
     int model, normalMatrix, color;
+    int viewProjection, shadowViewProjection, normalBias, shadowDistance, time, eye, towardsSun,
+        fogDensity;
   };
   struct View {
     Vec3 eye;

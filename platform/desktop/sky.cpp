@@ -2,24 +2,30 @@
 
 #include <epoxy/gl.h>
 
+#include <fmt/format.h>
 #include <cmath>
+
+#include <algorithm>
 #include <string>
 
 namespace hs::desktop {
 
-const char* const kSkyColoursGlsl = R"(
-const vec3 horizonColour = vec3(0.80, 0.87, 0.93);
-const vec3 zenithColour = vec3(0.22, 0.45, 0.80);
-)";
+std::string skyColoursGlsl() {
+  auto constant = [](const char* name, Color c) {
+    return fmt::format("const vec3 {} = vec3({}, {}, {});\n", name, c.r, c.g, c.b);
+  };
+  return constant("horizonColour", kHorizonColour) + constant("zenithColour", kZenithColour);
+}
 
 namespace {
 
-// One triangle that covers the screen at the far plane, so it fills only the
-// pixels the scene left; each pixel knows its point in [-1, 1]².
+// A strip across the screen from `bottom` to the top, at the far plane, so it
+// fills only the pixels the scene left; each pixel knows its point in [-1, 1]².
 constexpr const char* kVertexShader = R"(#version 330 core
+uniform float bottom;
 out vec2 screen;
 void main() {
-  screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  screen = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, (gl_VertexID & 2) == 2 ? 1.0 : bottom);
   gl_Position = vec4(screen, 1.0, 1.0);
 }
 )";
@@ -34,15 +40,28 @@ out vec4 fragment;
 void main() {
   vec3 ray = normalize(forward + screen.x * right + screen.y * up);
   float height = max(ray.y, 0.0);
-  vec3 sky = mix(horizonColour, zenithColour, pow(height, 0.6));
+  vec3 sky = mix(horizonColour, zenithColour, sqrt(height));
   float sun = max(dot(ray, towardsSun), 0.0);
-  sky += vec3(1.0, 0.92, 0.75) * (pow(sun, 1200.0) * 2.0 + pow(sun, 16.0) * 0.18);
+  float glow = sun * sun;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  sky += vec3(1.0, 0.92, 0.75) * (smoothstep(0.9994, 0.9997, sun) * 2.0 + glow * 0.18);
   fragment = vec4(min(sky, vec3(1.0)), 1.0);
 }
 )";
 
 std::string fragmentSource() {
-  return std::string("#version 330 core\n") + kSkyColoursGlsl + kFragmentShader;
+  return "#version 330 core\n" + skyColoursGlsl() + kFragmentShader;
+}
+
+// The lowest screen height (-1 bottom, 1 top) at which a view ray along
+// forward + x·right + y·up rises above the horizon, over the screen's width:
+// everything lower looks at or below the horizon.
+float horizonBottom(Vec3 right, Vec3 up, Vec3 forward) {
+  if (up.y <= 1e-4f) return -1;  // looking straight up or down, or upside down
+  float atLeft = -(forward.y - right.y) / up.y, atRight = -(forward.y + right.y) / up.y;
+  return clamp(std::min(atLeft, atRight), -1, 1);
 }
 
 }  // namespace
@@ -53,13 +72,14 @@ Sky::Sky() : program_(kVertexShader, fragmentSource().c_str()) {
   up_ = program_.uniform("up");
   forward_ = program_.uniform("forward");
   towardsSun_ = program_.uniform("towardsSun");
+  bottom_ = program_.uniform("bottom");
 }
 
 Sky::~Sky() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Sky::draw(Quat rotation, float fieldOfView, float aspect) {
+bool Sky::draw(Quat rotation, float fieldOfView, float aspect) {
   float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
   Vec3 right = rotation * Vec3::right() * (tanHalf * aspect), up = rotation * Vec3::up() * tanHalf;
   Vec3 forward = rotation * Vec3::forward();
@@ -68,14 +88,18 @@ void Sky::draw(Quat rotation, float fieldOfView, float aspect) {
   glUniform3f(up_, up.x, up.y, up.z);
   glUniform3f(forward_, forward.x, forward.y, forward.z);
   glUniform3f(towardsSun_, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
+  float bottom = horizonBottom(right, up, forward);
+  if (bottom >= 1) return false;
+  glUniform1f(bottom_, bottom);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
+  return true;
 }
 
 }  // namespace hs::desktop

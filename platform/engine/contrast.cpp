@@ -26,7 +26,8 @@ float relativeLuminance(Color c) {
 }
 
 float contrastRatio(Color a, Color b) {
-  auto [darker, lighter] = std::minmax(relativeLuminance(a), relativeLuminance(b));
+  // The list form returns values: the pair form would refer to the temporaries.
+  auto [darker, lighter] = std::minmax({relativeLuminance(a), relativeLuminance(b)});
   return (lighter + 0.05f) / (darker + 0.05f);
 }
 

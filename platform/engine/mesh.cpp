@@ -42,13 +42,9 @@ Vec3 column(const Affine& m, int c) {
   return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2]};
 }
 
-// Normals go through the cofactor matrix: the inverse transpose up to a
-// positive factor once the determinant's sign is taken out.
 Vec3 transformNormal(const Affine& m, Vec3 n) {
-  Vec3 x = column(m, 0), y = column(m, 1), z = column(m, 2);
-  Vec3 cx = cross(y, z), cy = cross(z, x), cz = cross(x, y);
-  float sign = dot(x, cx) < 0 ? -1.0f : 1.0f;
-  Vec3 out = (cx * n.x + cy * n.y + cz * n.z) * sign;
+  auto [cx, cy, cz] = normalColumns(column(m, 0), column(m, 1), column(m, 2));
+  Vec3 out = cx * n.x + cy * n.y + cz * n.z;
   float length = out.length();
   return length > 0 ? out / length : n;
 }
@@ -385,6 +381,12 @@ void checkGltfJson(const std::filesystem::path& file, const std::string& where) 
 }
 
 }  // namespace
+
+std::array<Vec3, 3> normalColumns(Vec3 x, Vec3 y, Vec3 z) {
+  Vec3 cx = cross(y, z), cy = cross(z, x), cz = cross(x, y);
+  float sign = dot(x, cx) < 0 ? -1.0f : 1.0f;
+  return {cx * sign, cy * sign, cz * sign};
+}
 
 std::size_t MeshGeometry::triangleCount() const {
   std::size_t count = 0;

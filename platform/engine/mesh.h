@@ -8,6 +8,7 @@
 // the model's own space.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -66,6 +67,12 @@ class Mesh : public Asset {
   mutable std::optional<MeshGeometry> geometry_;
   mutable std::optional<std::string> error_;
 };
+
+// The columns of the matrix that turns normals for the linear map with columns
+// x, y, z: its cofactor matrix, sign-corrected. Like the inverse transpose up
+// to a positive factor (normalise after), and still usable when one axis is
+// scaled to zero (a plane's height).
+std::array<Vec3, 3> normalColumns(Vec3 x, Vec3 y, Vec3 z);
 
 // Reads a whole glTF 2.0 file; throws DataError naming `file` on bad data.
 MeshGeometry readGltf(const std::filesystem::path& file);

@@ -42,9 +42,9 @@ void Text::checkData(std::vector<std::string>& problems) const {
   if (!background) return;
   float ratio = contrastRatio(composite(color, *background), *background);
   if (ratio < kMinTextContrast)
-    problems.push_back(fmt::format(
-        "warning: text \"{}\" has a contrast of {:.2f}:1 against its background (needs {}:1)", text,
-        ratio, kMinTextContrast));
+    problems.push_back(
+        fmt::format("text \"{}\" has a contrast of {:.2f}:1 against its background (needs {}:1)",
+                    text, ratio, kMinTextContrast));
 }
 
 void Image::reflect(TypeBuilder<Image>& t) {

@@ -4,6 +4,7 @@ scenario that passes; other addresses refused. Usage: live_driver_test.py HAULST
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -38,6 +39,32 @@ def drive(game):
     return game.read("hash")
 
 
+def windowed(command):
+    """The command on a virtual display when there is no display; None when neither exists."""
+    if os.environ.get("DISPLAY"):
+        return command
+    if shutil.which("xvfb-run"):
+        return ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", *command]
+    return None
+
+
+def screenshot_through_driver(binary, data, temp):
+    """In a window, the driver's `screenshot` writes the picture of the running game."""
+    command = windowed([binary, "--data-dir", data, "play"])
+    quiet = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    probe = command and subprocess.run(command + ["--frames", "1"], capture_output=True,
+                                       text=True, timeout=120, env=quiet)
+    if not probe or probe.returncode != 0:
+        print("live driver: no window here, the windowed check is skipped")
+        return
+    picture = os.path.join(temp, "driven.png")
+    with Game.launch(command, env=quiet) as game:
+        game.run("advance 10 frames")
+        game.run(f"screenshot {picture}")
+    with open(picture, "rb") as f:
+        check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the screenshot is a PNG")
+
+
 def run(binary, *args, **kwargs):
     return subprocess.run([binary, *args], capture_output=True, text=True, timeout=120, **kwargs)
 
@@ -70,6 +97,8 @@ def main():
             game.run("wait until scene startMenu within 6 seconds")
             check(game.read("store int PLAYER_CASH") == 3000, "the store of the first session")
         check(server.wait(timeout=60) == 0, server.stderr.read())
+
+        screenshot_through_driver(binary, data, temp)
 
         refused = run(binary, "play", "--headless", "--automation", "0.0.0.0:7070")
         check(refused.returncode == 2, refused.stderr)

@@ -1,6 +1,7 @@
 // libFuzzer target: the engine's data loaders on arbitrary bytes. The first
-// byte picks the loader (scene file, data asset, ad settings); the rest is the
-// file. Any outcome but success or a DataError is a fault: a crash, a
+// byte picks the loader (0 a scene file built, 1 a data asset, 2 the ad
+// settings, 3 a scene file loaded and played for a few frames); the rest is
+// the file. Any outcome but success or a DataError is a fault: a crash, a
 // sanitizer report, a hang or runaway memory.
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kFramesPlayed = 3;
 
 struct Fixture {
   fs::path dir = fs::temp_directory_path() / ("hs_fuzz_data_" + std::to_string(getpid()));
@@ -38,7 +41,8 @@ Fixture& fixture() {
 }
 
 fs::path writeInput(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return file;
 }
 
@@ -49,10 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fixture& f = fixture();
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
       case 0: {
         const fs::path file = writeInput(f.dir / "scene.json", bytes);
         f.engine->scenes().build(hs::SceneInfo{"fuzz", file.string(), -1});
+        break;
+      }
+      case 3: {  // a scene that loads is also played for a few frames
+        f.engine->scenes().loadSceneFileNow(writeInput(f.dir / "scene.json", bytes));
+        for (int frame = 0; frame < kFramesPlayed; ++frame)
+          f.engine->frame();
         break;
       }
       case 1: {

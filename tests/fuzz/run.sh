@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for SECONDS seconds, seeded with the shipped scenes,
-# data assets, ad settings and scenario scripts; the corpus each run grows is
+# data assets, ad settings, scenario scripts and the inputs that once found a
+# fault (tests/fuzz/regressions/); the corpus each run grows is
 # kept under BUILD/corpus for the next. Prints one line of figures per
 # target; exits 1 when a target found a fault (its input is in BUILD/artifacts).
 # usage: run.sh BUILD SECONDS
@@ -27,10 +28,14 @@ seed() {
 
 rm -rf "$build/seeds"
 shopt -s nullglob globstar
-seed data_loader '\000' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/scenes/*.json
+seed data_loader '\000' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/*.json
 seed data_loader '\001' "$root"/assets/data/**/*.json
 seed data_loader '\002' "$root"/assets/ads.json
+seed data_loader '\003' "$root"/assets/scenes/*.json "$root"/tests/scenarios/**/*.json
 seed scenario_parser '' "$root"/tests/scenarios/**/*.scn
+# Inputs that once found a fault, replayed first on every run.
+seed data_loader '' "$here"/regressions/data_loader/*
+seed scenario_parser '' "$here"/regressions/scenario_parser/*
 
 status=0
 for target in data_loader scenario_parser; do

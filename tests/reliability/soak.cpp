@@ -3,7 +3,7 @@
 // end of every campaign, the same point of each cycle. Memory that grows
 // from the second cycle on (the first fills the caches) fails the soak.
 //
-// usage: hs_soak [FRAMES]   (default 1000000)
+// usage: hs_soak [FRAMES]   (default 3000000)
 #include <unistd.h>
 
 #include <chrono>
@@ -33,7 +33,7 @@ double residentMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
+  const long long frames = argc > 1 ? std::atoll(argv[1]) : 3000000;
   hs::app::registerAllTypes();
   hs::app::TempDir data("hs_soak_");
   hs::Engine engine(hs::EngineConfig{.dataDir = data.path(), .headless = true});

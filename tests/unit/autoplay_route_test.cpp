@@ -1,5 +1,7 @@
 #include "app/autoplay/route.h"
 
+#include "app/autoplay/driver.h"
+
 #include "tests/unit/platform_fixture.h"
 
 namespace hs::app::autoplay {
@@ -79,6 +81,46 @@ TEST_F(PursuitTest, FollowsAnOffsetLegForwardsAndBackwards) {
   vehicle_->brakeInput = 0;
   Vec3 back{0, 0, 5};
   EXPECT_LT(driveLeg(ahead, back, true, 30), 1);
+}
+
+}  // namespace
+}  // namespace hs::app::autoplay
+
+namespace hs::app::autoplay {
+namespace {
+
+class DriverTest : public testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    vehicle_ = &addCarOnGround();
+    advance(1);
+  }
+
+  VehicleController* vehicle_ = nullptr;
+};
+
+TEST_F(DriverTest, BacksOutWhenAWallHoldsItUp) {
+  GameObject& wall = engine().createObject("Wall");
+  wall.transform().setPosition({0, 1, 8});
+  wall.addComponent<BoxCollider>().size = {20, 2, 1};
+  GameObject& level = engine().createObject("Level");
+  Screen screen(engine());
+  Driver driver(engine(), screen, *vehicle_, {{"P0 slow", {0, 0, 30}, RouteAction::Slow}}, level);
+  bool backedOut = false;
+  for (int frame = 0; frame < 60 * 10 && !backedOut; ++frame) {
+    driver.step();
+    engine().frame();
+    backedOut = driver.activity().starts_with("backing out on the way to \"P0 slow\"");
+  }
+  ASSERT_TRUE(backedOut) << driver.activity();
+  float heldAt = vehicle_->transform().position().z;
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.step();
+    engine().frame();
+  }
+  EXPECT_TRUE(vehicle_->reverse);
+  EXPECT_LT(vehicle_->transform().position().z, heldAt - 1);
 }
 
 }  // namespace

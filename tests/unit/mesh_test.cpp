@@ -89,6 +89,25 @@ struct TriangleModel {
         {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}});
     gltf["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] = 2;
   }
+
+  // Adds texture coordinates and a 2×1 picture (opaque red, half-clear blue)
+  // as the material's base colour.
+  void addPicture() {
+    std::size_t offset = bin.size();
+    appendValues<float>(bin, {0, 0, 1, 0, 0, 1});
+    gltf["buffers"][0]["byteLength"] = bin.size();
+    gltf["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", 24}});
+    gltf["accessors"].push_back({{"bufferView", gltf["bufferViews"].size() - 1},
+                                 {"componentType", 5126},
+                                 {"count", 3},
+                                 {"type", "VEC2"}});
+    gltf["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = gltf["accessors"].size() - 1;
+    gltf["images"] = {{{"uri",
+                        "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+"
+                        "KAAAADklEQVR4nGP4z8AAQg0AD3oDfnfpf5cAAAAASUVORK5CYII="}}};
+    gltf["textures"] = {{{"source", 0}}};
+    gltf["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  }
 };
 
 class MeshTest : public EngineTest {
@@ -140,11 +159,20 @@ TEST_F(MeshTest, AMirroringNodeKeepsTheTrianglesFacingOutwards) {
   EXPECT_GT(dot(cross(b - a, c - a), part.vertices[0].normal), 0);
 }
 
-TEST_F(MeshTest, ATextGltfReadsItsBufferFromBesideIt) {
+TEST_F(MeshTest, ATextGltfReadsItsBufferFromBesideItAndItsPicture) {
   TriangleModel model;
+  model.addPicture();
   model.gltf["buffers"][0]["uri"] = "cab.bin";
   writeFile("models/cab.bin", model.bin);
-  EXPECT_EQ(geometryError("cab.gltf", model.gltf.dump()), "");
+  const MeshGeometry& geometry = open("cab.gltf", model.gltf.dump()).geometry();
+  ASSERT_EQ(geometry.pictures.size(), 1u);
+  const MeshPicture& picture = geometry.pictures[0];
+  EXPECT_EQ(picture.width, 2);
+  EXPECT_EQ(picture.height, 1);
+  EXPECT_EQ(picture.rgba, (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 128}));
+  const MeshPart& part = geometry.parts[0];
+  EXPECT_EQ(part.picture, 0);
+  EXPECT_EQ(part.vertices[1].uv, (Vec2{1, 0}));
 }
 
 TEST_F(MeshTest, BadGeometryNamesTheFileOnFirstUse) {

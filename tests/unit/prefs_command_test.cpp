@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/store.h"
+#include "tests/unit/unprivileged.h"
 
 namespace hs {
 namespace {
@@ -105,6 +106,24 @@ TEST_F(PrefsCommandTest, BadArgumentsExitTwoWithUsageAndWriteNothing) {
     EXPECT_NE(err_.str().find("\nusage: haulstrike prefs "), std::string::npos) << err_.str();
   }
   EXPECT_TRUE(Store::open(dir_)->entries().empty());
+}
+
+TEST_F(PrefsCommandTest, ReadOnlyStoreIsReadButNotWritten) {
+  ASSERT_EQ(run({"set", "PLAYER_CASH", "1000"}), 0);
+  fs::permissions(dir_ / "settings.db", fs::perms(0444));
+  const std::string result = withoutPrivileges(dir_, [&] {
+    const int get = run({"get", "PLAYER_CASH"});
+    const std::string got = out_.str();
+    const int set = run({"set", "PLAYER_CASH", "5"});
+    return std::to_string(get) + " " + got + std::to_string(set) + " " + err_.str();
+  });
+  EXPECT_EQ(result,
+            "0 1000\n1 Progress cannot be saved: the settings file is read-only; the game "
+            "goes on with the saved settings of " +
+                (dir_ / "settings.db").string() +
+                "\nprefs: \"PLAYER_CASH\" was not saved: the store is read-only\n");
+  fs::permissions(dir_ / "settings.db", fs::perms(0644));
+  EXPECT_EQ(Store::open(dir_)->getInt("PLAYER_CASH"), 1000);
 }
 
 TEST_F(PrefsCommandTest, DamagedStoreIsReportedThenReplaced) {

@@ -55,6 +55,8 @@ TEST_F(RecordTest, BadRecordingsNameTheirLine) {
                        R"("autoplay":false,"frameTime":0.02,"ads":[],"store":[]})";
   const std::pair<std::string, std::string> cases[] = {
       {"{}", ":1: not a haulstrike recording (version 1)"},
+      {R"({"haulstrike recording":1})", ":1: \"seed\" is missing"},
+      {header + "\n{\"frame\":\"one\"}\n", ":2: \"frame\" has a value of the wrong kind"},
       {header + "\n{\"frame\":3}\n{\"frame\":1}\n", ":3: frames are out of order"},
       {header + "\n{\"frame\":0,\"seconds\":-1}\n", ":2: bad seconds"},
       {header + "\n{\"end\":2,\"hash\":\"xyz\"}\n", ":2: bad hash"},

@@ -136,6 +136,8 @@ TEST_F(ScenarioTest, MistakesAreRefusedWithTheirLineBeforeAnythingRuns) {
       {"press Canvas\nuse store x.db", "2: no such file " + (dir_ / "x.db").string()},
       {"wait until scene x within -1 frames",
        "1: the bound is a whole number of frames or a number of seconds"},
+      {"set store string K " + std::string(100000, '['),
+       "1: lists and maps nest deeper than 64 levels"},
       {"ads fill nowhere.banner",
        "1: unknown ad network \"nowhere\" (admob, chartboost, facebook, startapp, orvex)"},
   };

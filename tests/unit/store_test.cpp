@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/crash/vfs_shim.h"
+#include "tests/unit/unprivileged.h"
 
 namespace hs {
 namespace {
@@ -272,34 +273,6 @@ TEST_F(StoreTest, UncreatableDirectoryIsAStoreError) {
   EXPECT_THROW(Store::open(dir_ / "file" / "sub"), StoreError);
 }
 
-// Runs `check` as an unprivileged user, where file permissions bind (root
-// ignores them): in a child process when the tests run as root. Returns what
-// `check` returned.
-std::string withoutPrivileges(const fs::path& dir, const std::function<std::string()>& check) {
-  if (geteuid() != 0) return check();
-  constexpr uid_t kNobody = 65534;
-  for (const auto& entry : fs::recursive_directory_iterator(dir))
-    if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return "chown failed";
-  if (chown(dir.c_str(), kNobody, kNobody) != 0) return "chown failed";
-  int fds[2];
-  if (pipe(fds) != 0) return "pipe failed";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    std::string result = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? check() : "setuid failed";
-    if (write(fds[1], result.data(), result.size()) < 0) _exit(2);
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  waitpid(child, nullptr, 0);
-  return result;
-}
-
 // What opening the store said: its notice or error, its values, whether it is read-only.
 std::string openAndDescribe(const fs::path& dir) {
   try {
@@ -415,6 +388,18 @@ TEST_F(StoreTest, KillBetweenTheRenamesOfAMoveAsideLosesNothing) {
     store.reset();
     EXPECT_EQ(Store::open(dir_)->getInt("after"), 1);
   }
+}
+
+TEST_F(StoreTest, JournalWithoutAnyDatabaseIsKeptNotDeleted) {
+  writeBytes(fs::path(dbFile().string() + "-wal"), "a stray journal");
+  auto store = Store::open(dir_);
+  EXPECT_FALSE(fs::exists(dbFile().string() + "-wal") &&
+               readBytes(fs::path(dbFile().string() + "-wal")) == "a stray journal");
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    if (readBytes(entry.path()) == "a stray journal") kept.push_back(entry.path().filename());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].starts_with("settings.db.corrupt-") && kept[0].ends_with("-wal")) << kept[0];
 }
 
 // Sets environment variables for one test and restores them afterwards.

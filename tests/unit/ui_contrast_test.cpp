@@ -61,7 +61,7 @@ TEST_F(TextContrastTest, JudgesTextAgainstTheStackOfPanelsBelowIt) {
   std::vector<std::string> problems = problemsOf(text);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0],
-            "warning: text \"PLAY\" has a contrast of 1.83:1 against its background (needs 4.5:1)");
+            "text \"PLAY\" has a contrast of 1.83:1 against its background (needs 4.5:1)");
 
   text.color = {0.09f, 0.1f, 0.12f, 1};  // dark on gold reads
   EXPECT_TRUE(problemsOf(text).empty());

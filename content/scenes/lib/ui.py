@@ -117,6 +117,31 @@ def rect(at="center", position=(0, 0), size=(100, 100)):
                      pivot=vec(pivot), position=vec(position), size=vec(size))
 
 
+# Centre offsets beyond these (a third of the reference canvas from its middle) belong to an edge.
+EDGE_REACH = (1280 / 6, 720 / 6)
+REFERENCE = (1280, 720)
+
+
+def anchor_to_edges(obj):
+    """Re-anchors a centre-anchored element of a full-window canvas to the edge or corner
+    it sits nearest to, keeping its place at 16:9, so on other shapes it follows that edge;
+    an element as large as the reference canvas is stretched over the window."""
+    placement = next((c for c in obj.components if c["type"] == "UiRect"), None)
+    if not placement or placement.get("anchorMin", [0.5, 0.5]) != [0.5, 0.5] or \
+            placement.get("anchorMax", [0.5, 0.5]) != [0.5, 0.5]:
+        return obj
+    position = placement.get("position", [0, 0])
+    size = placement.get("size", [100, 100])
+    if list(size) == list(REFERENCE) and list(position) == [0, 0]:
+        placement.update(rect("stretch", size=(0, 0)))
+        return obj
+    anchor = [0.5 if abs(p) <= reach else (1 if p > 0 else 0)
+              for p, reach in zip(position, EDGE_REACH)]
+    placement.update(anchorMin=vec(anchor), anchorMax=vec(anchor), pivot=vec(0.5, 0.5),
+                     position=vec([p - (a - 0.5) * r for p, a, r in zip(position, anchor, REFERENCE)]))
+    return obj
+
+
 def picture(name):
     """The asset path of a picture: "cash" is an icon, "hud/gauge" a path under pictures/."""
     return f"pictures/{name if '/' in name else 'icons/' + name}.png"
