@@ -5,11 +5,12 @@ grenade and the mission's case."""
 from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
 from model import Material, Model
 import palette
+import texture
 
 FENCE_GREEN = Material("FencePaint", "3f6b4a", roughness=0.5, metallic=0.5)
 BARK = Material("Bark", "6b4a2e", roughness=0.95)
-LEAVES = Material("Leaves", "5c9a3e", roughness=0.9)
-NEEDLES = Material("Needles", "3a7342", roughness=0.9)
+LEAVES = Material("Leaves", "6aae48", roughness=0.9, texture=texture.FOLIAGE)
+NEEDLES = Material("Needles", "44844c", roughness=0.9, texture=texture.FOLIAGE)
 REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
 STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
 MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")

@@ -141,6 +141,27 @@ def planks(x, y, size):
     return tone - streak
 
 
+def smooth_noise(x, y, size, cell, seed):
+    """Value noise on a lattice of `cell` pixels, blended smoothly and wrapping at the picture's edge."""
+    cells = size // cell
+    gx, gy = x / cell, y / cell
+    x0, y0 = int(gx), int(gy)
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def at(i, j):
+        return noise(i % cells, j % cells, seed)
+
+    top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx
+    bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx
+    return top + (bottom - top) * fy
+
+
+def foliage(x, y, size):
+    """Leaves: clusters of light and shade at two scales, so a crown reads as many small leaves."""
+    return 0.58 + 0.26 * smooth_noise(x, y, size, 8, 15) + 0.16 * smooth_noise(x, y, size, 2, 16)
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -159,4 +180,5 @@ PAVING = Texture("Paving", 64, 1.8, paving)
 SHEEN = Texture("Sheen", 64, 2.4, sheen)
 BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
 PLANKS = Texture("Planks", 64, 1.0, planks)
+FOLIAGE = Texture("Foliage", 64, 1.5, foliage)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)
