@@ -8,15 +8,16 @@ about its origin swings the limb. Soldiers hold the rifle forward at the ready.
 from geometry import box, cylinder, rounded_box, sphere
 from model import Material, Model
 import palette
+import texture
 
 HIP, SHOULDER, NECK = 0.95, 1.45, 1.52
 ARM_FORWARD = -50.0  # degrees about x that bring a soldier's hands forward onto the rifle
 
 
 class Outfit:
-    def __init__(self, top, trousers, headgear, hair="3b2a1e", vest=None, armband=None):
-        self.top = Material("Top", top, roughness=0.85)
-        self.trousers = Material("Trousers", trousers, roughness=0.85)
+    def __init__(self, top, trousers, headgear, hair="3b2a1e", vest=None, armband=None, pattern=None):
+        self.top = Material("Top", top, roughness=0.85, texture=pattern)
+        self.trousers = Material("Trousers", trousers, roughness=0.85, texture=pattern)
         self.headgear = headgear  # (kind, hex colour) or None
         self.hair = Material("Hair", hair, roughness=0.9)
         self.vest = Material("Vest", vest, roughness=0.8) if vest else None
@@ -101,8 +102,8 @@ def figure(name, description, outfit, armed):
 
 def models():
     return [
-        figure("soldier_player", "player soldier, olive uniform, helmet and tan vest, rifle at the ready",
-               Outfit("566b3e", "4a5a35", ("helmet", "4f5f38"), vest="b59a6a"), True),
+        figure("soldier_player", "player soldier, olive camouflage uniform, helmet and tan vest, rifle at the ready",
+               Outfit("6f8650", "62754a", ("helmet", "4f5f38"), vest="b59a6a", pattern=texture.CAMOUFLAGE), True),
         figure("soldier_enemy", "enemy soldier, slate uniform, red vest, beret and armband, rifle at the ready",
                Outfit("5a6472", "3e4652", ("beret", "b3261e"), vest="a8281f", armband="c0281f"), True),
         figure("hostage", "hostage, civilian in a white shirt and jeans",

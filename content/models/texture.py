@@ -162,6 +162,12 @@ def foliage(x, y, size):
     return 0.58 + 0.26 * smooth_noise(x, y, size, 8, 15) + 0.16 * smooth_noise(x, y, size, 2, 16)
 
 
+def camouflage(x, y, size):
+    """Woodland camouflage: three tones in soft-edged blotches."""
+    blotch = smooth_noise(x, y, size, 16, 17) * 0.7 + smooth_noise(x, y, size, 8, 18) * 0.3
+    return 0.55 if blotch < 0.38 else 0.78 if blotch < 0.6 else 1.0
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -181,4 +187,5 @@ SHEEN = Texture("Sheen", 64, 2.4, sheen)
 BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
 PLANKS = Texture("Planks", 64, 1.0, planks)
 FOLIAGE = Texture("Foliage", 64, 1.5, foliage)
+CAMOUFLAGE = Texture("Camouflage", 64, 0.8, camouflage)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)
