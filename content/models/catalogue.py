@@ -24,8 +24,8 @@ set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in
   metallic-roughness with `baseColorFactor` (linear); lights have an `emissiveFactor`;
   see-through glass (the bus shelter's) has an alpha below 1 and `alphaMode` `BLEND`.
 - Some materials (walls, roofs, cladding, concrete, paving, wood, foliage, glass, the trailer's
-  panels, the pickup's bed liner, container sides, tank tracks, the player's camouflage) also
-  have a `baseColorTexture`: a small grey pattern (a PNG of at most 256 x 256, embedded in the
+  panels, the pickup's bed liner, container sides, tank tracks, camouflage on the player soldier
+  and the tank) also have a `baseColorTexture`: a small grey pattern (a PNG of at most 256 x 256, embedded in the
   file) that the colour tints, repeating with a fixed size in metres. Their primitives carry
   `TEXCOORD_0`, projected from the model's frame along each vertex's main normal axis, so the
   pattern keeps its scale on every face.

@@ -6,7 +6,7 @@ from vehicle_parts import side_glass
 import palette
 import texture
 
-OLIVE = Material("Paint", "6b7447", roughness=0.75, metallic=0.1)
+OLIVE = Material("Paint", "7a8452", roughness=0.75, metallic=0.1, texture=texture.CAMOUFLAGE)
 CAMO = Material("Camouflage", "6d6a45", roughness=0.8)
 TRACK = Material("Track", "4a4a4c", roughness=0.9, metallic=0.3, texture=texture.TRACK_LINKS)
 HELI_GREEN = Material("Paint", "557a4c", roughness=0.5, metallic=0.15)
