@@ -56,8 +56,8 @@ def truck():
     cab.add(palette.CHROME, *[box((0.05, 1.1, 0.05), (x, 2.1, -0.5)) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((2.3, 0.02, 0.01), (0.0, y, -0.455)) for y in (1.55, 2.35)],
             *[box((0.6, 0.28, 0.02), (x, 0.64, -3.34)) for x in (0.94, -0.94)])
-    for x, colour in ((0.25, palette.RED_STRIPE), (-0.25, palette.ROAD_YELLOW)):
-        cab.add(colour, air_line(x))
+    body.add(red, air_line(0.25))
+    cab.add(palette.PLASTIC, air_line(-0.25))
     glass.add(palette.GLASS, slanted_glass((1.1, 2.02), (0.86, 2.88), 1.1, 1),
               *side_glass([(0.95, 1.98), (0.76, 2.82), (-0.15, 2.82), (-0.15, 1.98)], 1.2))
     lights.add(palette.HEADLIGHT, *pair((0.3, 0.16, 0.06), 0.98, 1.12, 3.1))
