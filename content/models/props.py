@@ -5,11 +5,12 @@ grenade and the mission's case."""
 from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
 from model import Material, Model
 import palette
+import texture
 
 FENCE_GREEN = Material("FencePaint", "3f6b4a", roughness=0.5, metallic=0.5)
 BARK = Material("Bark", "6b4a2e", roughness=0.95)
-LEAVES = Material("Leaves", "5c9a3e", roughness=0.9)
-NEEDLES = Material("Needles", "3a7342", roughness=0.9)
+LEAVES = Material("Leaves", "6aae48", roughness=0.9, texture=texture.FOLIAGE)
+NEEDLES = Material("Needles", "44844c", roughness=0.9, texture=texture.FOLIAGE)
 REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
 STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
 MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")
@@ -63,10 +64,9 @@ def tree_pine():
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
     tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
-    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12).rotated("y", 15.0 * k)
-                        .at(0.0, base, 0.0)
-                        for k, (radius, base, height) in enumerate(((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2),
-                                                                     (1.1, 4.9, 2.1), (0.7, 5.8, 2.0)))])
+    tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
+    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12)
+                        .rotated("y", 15.0 * k).at(0.0, base, 0.0) for k, (radius, base, height) in enumerate(tiers)])
     return model
 
 

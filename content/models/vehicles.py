@@ -56,8 +56,8 @@ def truck():
     cab.add(palette.CHROME, *[box((0.05, 1.1, 0.05), (x, 2.1, -0.5)) for x in (0.95, -0.95)])
     cab.add(palette.PLASTIC, *[box((2.3, 0.02, 0.01), (0.0, y, -0.455)) for y in (1.55, 2.35)],
             *[box((0.6, 0.28, 0.02), (x, 0.64, -3.34)) for x in (0.94, -0.94)])
-    for x, colour in ((0.25, palette.RED_STRIPE), (-0.25, palette.ROAD_YELLOW)):
-        cab.add(colour, air_line(x))
+    body.add(red, air_line(0.25))
+    cab.add(palette.PLASTIC, air_line(-0.25))
     glass.add(palette.GLASS, slanted_glass((1.1, 2.02), (0.86, 2.88), 1.1, 1),
               *side_glass([(0.95, 1.98), (0.76, 2.82), (-0.15, 2.82), (-0.15, 1.98)], 1.2))
     lights.add(palette.HEADLIGHT, *pair((0.3, 0.16, 0.06), 0.98, 1.12, 3.1))
@@ -77,6 +77,9 @@ def air_line(x):
     return merge(drop, hose)
 
 
+BED_LINER = Material("BedLiner", "5a5d62", roughness=0.8, texture=texture.CORRUGATED)
+
+
 # The fifth wheel sits far enough behind the cab that the trailer's front corners, which swing
 # sqrt(KINGPIN_SETBACK^2 + 1.25^2) = 1.6 m about the kingpin, clear the cab at any angle.
 FIFTH_WHEEL = -2.1
@@ -92,10 +95,13 @@ def pickup():
              extrude([(-0.55, 1.1), (0.95, 1.1), (0.36, 1.78), (-0.5, 1.8)], 1.86, bevel=0.05),
              *[box((0.08, 0.3, 2.05), (x, 1.26, -1.62)) for x in (0.96, -0.96)],
              box((2.0, 0.3, 0.08), (0.0, 1.26, -2.61)))
-    cab.add(palette.PLASTIC, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)), box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
+    cab.add(BED_LINER, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)))
+    cab.add(palette.PLASTIC, box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
     cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18), *grille(1.1, 0.2, 0.8, 2.69, bars=3))
     cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04), *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
     number_plates(cab, (0.52, 2.81), (0.52, -2.79))
+    cab.add(palette.PLASTIC, box((0.3, 0.06, 0.02), (0.0, 1.3, -2.655)),
+            *[box((1.7, 0.02, 0.01), (0.0, y, -2.655)) for y in (1.15, 1.37)])
     cab.add(palette.STEEL, *[box((0.1, 0.8, 0.1), (x, 1.55, -0.95)) for x in (0.45, -0.45)],
             box((1.0, 0.1, 0.1), (0.0, 1.95, -0.95)),
             box((0.16, 0.16, 2.1), (0.0, 0.0, 0.0)).rotated("x", -22.0).at(0.0, 1.6, -1.9),
@@ -170,7 +176,7 @@ def offroad():
 def ambulance():
     """Box ambulance on a van front: white with a red band and crosses, blue and red beacon bar."""
     model, body, cab, glass, lights = vehicle("ambulance", "ambulance, white box body on a van cab, red band, beacons")
-    white = paint("f2f3f0")
+    white = paint("e6eaea")
     body.add(white, extrude(side_profile(-3.1, 1.0, 0.5, [(1.0, 2.95), (-3.1, 2.95)], [(-1.6, 0.4, 0.48)]),
                             2.3, bevel=0.08),
              extrude(side_profile(0.9, 3.1, 0.5, [(3.1, 0.95), (2.95, 1.15), (2.3, 1.3), (1.55, 2.35), (1.0, 2.45)],
@@ -181,7 +187,9 @@ def ambulance():
             box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)),
             box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
             *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
-    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
+    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)),
+            box((2.3, 0.24, 0.02), (0.0, 1.45, -3.11)),
+            box((1.2, 0.004, 0.36), (0.0, 2.952, -1.1)), box((0.36, 0.004, 1.2), (0.0, 2.952, -1.1)))
     body.add(white, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
     number_plates(cab, (0.55, 3.23), (0.55, -3.23))
     glass.add(palette.GLASS, slanted_glass((2.25, 1.36), (1.6, 2.28), 0.95, 1),
