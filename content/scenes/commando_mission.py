@@ -299,6 +299,7 @@ def hud_controls():
         ui.icon("Crosshair", "crosshair", size=(56, 56)),
         ui.icon("HitMarker", "crosshair", size=(80, 80), colour_name="#ff3b30", id="hit_marker",
                 active=False),
+        walk_pad(),
         ui.icon("HealthIcon", "health", at="bottom_left", position=(24, 64), size=(40, 40)),
         ui.bar("HealthBar", 1.0, at="bottom_left", position=(76, 72), size=(240, 24),
                fill_id="health_bar"),
@@ -322,6 +323,28 @@ def hud_controls():
         ui.label("Weapon", "", at="bottom_right", position=(-24, 208), size=(300, 32),
                  font="body", shadow=True, id="weapon_name"),
     ])
+
+
+# The walk pad's arrows: name, operation, turn of the up-pointing arrow icon, position.
+WALK_ARROWS = [
+    ("Forward", "Forward", 0, (100, 280)),
+    ("TurnLeft", "TurnLeft", 90, (16, 196)),
+    ("TurnRight", "TurnRight", -90, (184, 196)),
+    ("Back", "Back", 180, (100, 112)),
+]
+
+
+def walk_pad():
+    """The touch player's walking control at the bottom left, above the health bar."""
+    pad = Obj("WalkPad", components=[ui.rect("stretch", size=(0, 0))])
+    for name, op, turn, position in WALK_ARROWS:
+        arrow = icon_button(name, "arrow", binding("walk_pad", "WalkPad", op), at="bottom_left",
+                            position=position, size=76)
+        arrow.children[0].rotation = [0, 0, turn]
+        pad.add(arrow)
+    pad.add(button("Stop", "STOP", binding("walk_pad", "WalkPad", "Stop"), style="neutral",
+                   at="bottom_left", position=(100, 196), size=(76, 76), font="small"))
+    return pad
 
 
 def hud(op):
@@ -403,6 +426,7 @@ def objects():
                       healthBoxText=ref("health_box_count", "Text"),
                       healSource=ref("player_health", "AudioSource"),
                       healClip="audio/health_pickup.wav")]),
+        Obj("Walking", id="walk_pad", components=[component("WalkPad")]),
         Obj("Controls", id="controls", components=[
             component("AudioSource", playOnAwake=False),
             component("GrenadeThrower", countText=ref("grenade_count", "Text"),
