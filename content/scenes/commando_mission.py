@@ -223,14 +223,19 @@ def wreck(level, kind, x, z):
     return obj
 
 
-def helicopter(level, x, z):
+def helicopter(level, x, z, passenger):
+    """The escape helicopter; `passenger`: the id of the hostage who boards it."""
+    boarding = {"passenger": ref(passenger, "Hostage"),
+                "boardingPoint": f"boarding{level}"} if passenger else {}
     return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
         component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
         component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
-                  PointArrow=f"arrow{level}"),
+                  PointArrow=f"arrow{level}", **boarding),
     ], children=[
         model("helicopter", position=(0, 0, 0)),
+        # The helicopter model's Boarding marker, at a walker's centre height.
+        Obj("Boarding", id=f"boarding{level}", position=[-1.6, 0.9, 0.2]),
         Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 3.45, 0], components=[
             component("MeshRenderer", mesh="models/helicopter_rotor.glb"),
             component("RotateAround", enabled=False, Speed=720)]),
@@ -248,7 +253,8 @@ def mission_content(level, mission):
         block.add(enemy(level, i, x, z))
     for kind, x, z, shown in mission["tasks"]:
         if kind == "heli":
-            block.add(helicopter(level, x, z))
+            hostage = any(task[0] == "hostage" for task in mission["tasks"])
+            block.add(helicopter(level, x, z, f"hostage{level}" if hostage else None))
             sx, _, sz = mission["spawn"][0], 0, mission["spawn"][1]
             block.add(box("HeliArrow", ((x + sx) / 2, 3, (z + sz) / 2), (0.3, 0.3, 1.5), "#00ff00",
                           solid=False, id=f"arrow{level}"))
