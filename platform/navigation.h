@@ -15,6 +15,7 @@ namespace hs {
 struct NavGeometry {
   std::vector<Vec3> vertices;
   std::vector<int> triangles;
+  friend bool operator==(const NavGeometry&, const NavGeometry&) = default;
 };
 
 // The triangles of every enabled solid collider with no Rigidbody on an object
@@ -33,6 +34,7 @@ struct NavMeshSettings {
   float agentClimb = 0.4f;
   // Steepest walkable slope, in degrees.
   float maxSlope = 45;
+  friend bool operator==(const NavMeshSettings&, const NavMeshSettings&) = default;
 };
 
 class NavMesh {
@@ -40,6 +42,11 @@ class NavMesh {
   // Builds the walkable area over `geometry`; nullptr when nothing is walkable.
   static std::unique_ptr<NavMesh> build(const NavGeometry& geometry,
                                         const NavMeshSettings& settings = {});
+  // The mesh build() makes of `geometry`, built once per distinct geometry and
+  // settings among the last few asked for (a replayed or revisited layout
+  // shares it); nullptr when nothing is walkable.
+  static std::shared_ptr<const NavMesh> shared(const NavGeometry& geometry,
+                                               const NavMeshSettings& settings = {});
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;

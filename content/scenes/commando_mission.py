@@ -5,6 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from commando_world import dressed_wall, wall_models, world
 from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
@@ -32,6 +33,13 @@ FIREBALL = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=60, 
 SMOKE = dict(playOnAwake=False, loop=False, duration=0.05, rate=0, burst=30, lifetime=2.5,
              speed=3, spread=180, gravity=-1, drag=2, startColor=[0.2, 0.2, 0.2, 0.8],
              endColor=[0.45, 0.45, 0.45, 0], startSize=1.5, endSize=4, maxParticles=30)
+# A wreck's smoke (the rendering guide's preset) and the flames under it.
+WRECK_SMOKE = dict(rate=12, lifetime=3, speed=0.8, spread=20, gravity=-1.2, drag=0.5,
+                   startColor=[0.25, 0.25, 0.25, 0.7], endColor=[0.5, 0.5, 0.5, 0],
+                   startSize=0.8, endSize=3.5, maxParticles=80)
+FIRE = dict(rate=25, lifetime=0.7, speed=1.2, spread=25, gravity=-2, drag=1,
+            startColor=[1, 0.7, 0.25, 0.9], endColor=[0.9, 0.2, 0.05, 0], startSize=0.9,
+            endSize=0.3, maxParticles=40, additive=True)
 
 
 def muzzle(id, position, size=0.35):
@@ -92,18 +100,19 @@ MISSIONS = [
          tasks=[("tank", 0, 6, True), ("heli", 0, -14, False)]),
 ]
 
-# kind: (name, size, colour, reached by the player, health)
+# kind: (name, size, reached by the player, health)
 TASK_KINDS = {
-    "smg": ("SmgGun", (0.8, 0.8, 0.8), "#e6cc1a", True, 0),
-    "docs": ("SecretDocs", (0.8, 0.3, 0.6), "#f2f2e6", True, 0),
-    "hostage": ("Hostage", (0.7, 1.8, 0.5), None, True, 0),
-    "rpg": ("Rpg", (1.2, 0.4, 0.4), "#e6cc1a", True, 0),
-    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), "#cc3333", True, 0),
-    "tank": ("ArmyTank", (3.4, 1.7, 6.6), None, False, 300),
-    "ammo": ("AmmunitionRoom", (5, 3, 5), "#6b5a3d", False, 400),
+    "smg": ("SmgGun", (0.8, 0.8, 0.8), True, 0),
+    "docs": ("SecretDocs", (0.8, 0.3, 0.6), True, 0),
+    "hostage": ("Hostage", (0.7, 1.8, 0.5), True, 0),
+    "rpg": ("Rpg", (1.2, 0.4, 0.4), True, 0),
+    "bomb": ("RemoteBomb", (0.6, 0.6, 0.6), True, 0),
+    "tank": ("ArmyTank", (3.4, 1.7, 6.6), False, 300),
+    "ammo": ("AmmunitionRoom", (5, 3, 5), False, 400),
 }
-
-WALL_COLOUR = "#8c8273"
+WRECK_TINT = "#3a3632"
+# The models that show the items to pick up (the ammunition room is a hut, as walls are).
+ITEM_MODELS = {"smg": "mission_case", "docs": "mission_case", "rpg": "crate", "bomb": "crate"}
 
 
 def box(name, position, size, tint, solid=True, trigger=False, id=None, active=True,
@@ -159,32 +168,74 @@ def enemy(level, index, x, z):
     return enemy
 
 
-def task_object(level, kind, x, z, shown):
-    name, size, tint, reached, health = TASK_KINDS[kind]
+def task_objects(level, kind, x, z, shown):
+    """The task's object and, for one to destroy, the wreck it leaves."""
+    name, size, reached, health = TASK_KINDS[kind]
+    destructible = health > 0
     parts = [component("MissionTask", completeOnReach=reached, health=health,
-                       hideWhenDone=kind != "hostage")]
+                       hideWhenDone=kind != "hostage",
+                       **({"wreck": f"wreck{level}"} if destructible else {}))]
     if kind == "hostage":
         parts = [component("Rigidbody", isKinematic=True)] + parts + [component("Hostage")]
-    obj = box(name, (x, size[1] / 2, z), size, tint, solid=not reached, trigger=reached,
+    obj = box(name, (x, size[1] / 2, z), size, None, solid=not reached, trigger=reached,
               active=shown, id=f"{kind}{level}", components=parts)
     ground = (0, -size[1] / 2, 0)
-    if kind == "hostage":
+    if kind in ITEM_MODELS:
+        obj.add(model(ITEM_MODELS[kind], position=ground))
+    elif kind == "ammo":
+        for part in wall_models(0, *size):
+            obj.add(part)
+    elif kind == "hostage":
         obj.add(model("hostage", position=ground))
-    elif kind == "tank":
-        obj.add(model("tank", position=ground))
-        obj.add(Obj("Turret", position=[0, ground[1] + 1.6, -0.3], components=[
-            component("MeshRenderer", mesh="models/tank_turret.glb")]))
+    else:
+        for part in tank_models(ground):
+            obj.add(part)
+    return [obj, wreck(level, kind, x, z)] if destructible else [obj]
+
+
+def tank_models(ground, tint=None):
+    turret = {"mesh": "models/tank_turret.glb"}
+    if tint:
+        turret["color"] = colour(tint)
+    return [model("tank", tint, position=ground),
+            Obj("Turret", position=[0, ground[1] + 1.6, -0.3],
+                components=[component("MeshRenderer", **turret)])]
+
+
+def wreck(level, kind, x, z):
+    """What a destroyed tank or ammunition room leaves: a burnt-out hull (or a heap
+    of charred crates) with the same footprint, burning and smoking."""
+    if kind == "tank":
+        size = TASK_KINDS["tank"][1]
+        parts = tank_models((0, -size[1] / 2, 0), WRECK_TINT)
+    else:
+        size = (5, 1.2, 5)
+        parts = [model("crate", WRECK_TINT, position=(cx, -0.6, cz))
+                 for cx, cz in ((-1.4, -1.2), (0.2, 0.9), (1.5, -0.6))]
+    obj = box(f"{TASK_KINDS[kind][0]}Wreck", (x, size[1] / 2, z), size, None, active=False,
+              id=f"wreck{level}")
+    for part in parts:
+        obj.add(part)
+    top = (0, size[1] / 2, 0)
+    obj.add(Obj("Fire", position=list(top), components=[component("ParticleSystem", **FIRE)]))
+    obj.add(Obj("Smoke", position=list(top),
+                components=[component("ParticleSystem", **WRECK_SMOKE)]))
     return obj
 
 
-def helicopter(level, x, z):
+def helicopter(level, x, z, passenger):
+    """The escape helicopter; `passenger`: the id of the hostage who boards it."""
+    boarding = {"passenger": ref(passenger, "Hostage"),
+                "boardingPoint": f"boarding{level}"} if passenger else {}
     return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
         component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
         component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
-                  PointArrow=f"arrow{level}"),
+                  PointArrow=f"arrow{level}", **boarding),
     ], children=[
         model("helicopter", position=(0, 0, 0)),
+        # The helicopter model's Boarding marker, at a walker's centre height.
+        Obj("Boarding", id=f"boarding{level}", position=[-1.6, 0.9, 0.2]),
         Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 3.45, 0], components=[
             component("MeshRenderer", mesh="models/helicopter_rotor.glb"),
             component("RotateAround", enabled=False, Speed=720)]),
@@ -197,17 +248,19 @@ def helicopter(level, x, z):
 def mission_content(level, mission):
     block = Obj(f"Mission{level}", id=f"content{level}", active=False)
     for i, (x, z, width, depth) in enumerate(mission["walls"], 1):
-        block.add(box(f"Wall{i}", (x, 1.5, z), (width, 3, depth), WALL_COLOUR))
+        block.add(dressed_wall(f"Wall{i}", i, (x, 1.5, z), (width, 3, depth)))
     for i, (x, z) in enumerate(mission["enemies"], 1):
         block.add(enemy(level, i, x, z))
     for kind, x, z, shown in mission["tasks"]:
         if kind == "heli":
-            block.add(helicopter(level, x, z))
+            hostage = any(task[0] == "hostage" for task in mission["tasks"])
+            block.add(helicopter(level, x, z, f"hostage{level}" if hostage else None))
             sx, _, sz = mission["spawn"][0], 0, mission["spawn"][1]
             block.add(box("HeliArrow", ((x + sx) / 2, 3, (z + sz) / 2), (0.3, 0.3, 1.5), "#00ff00",
                           solid=False, id=f"arrow{level}"))
         else:
-            block.add(task_object(level, kind, x, z, shown))
+            for part in task_objects(level, kind, x, z, shown):
+                block.add(part)
     return block
 
 
@@ -245,13 +298,14 @@ def hud_controls():
                  id="timer_panel", active=False, children=[
                      ui.label("Text", "", at="stretch", size=(0, 0), font="heading",
                               id="timer_text")]),
-        ui.panel("Note", at="top", position=(0, TOP_ROW - 70), size=(900, 64), colour_name="chip",
+        ui.panel("Note", at="top", position=(0, TOP_ROW - 70), size=(760, 64), colour_name="chip",
                  id="note_panel", active=False, children=[
                      ui.label("Text", "", at="stretch", size=(-20, 0), id="note_text").comp(
                          "Animator", controller="animators/commando_notification.json")]),
         ui.icon("Crosshair", "crosshair", size=(56, 56)),
         ui.icon("HitMarker", "crosshair", size=(80, 80), colour_name="#ff3b30", id="hit_marker",
                 active=False),
+        walk_pad(),
         ui.icon("HealthIcon", "health", at="bottom_left", position=(24, 64), size=(40, 40)),
         ui.bar("HealthBar", 1.0, at="bottom_left", position=(76, 72), size=(240, 24),
                fill_id="health_bar"),
@@ -275,6 +329,28 @@ def hud_controls():
         ui.label("Weapon", "", at="bottom_right", position=(-24, 208), size=(300, 32),
                  font="body", shadow=True, id="weapon_name"),
     ])
+
+
+# The walk pad's arrows: name, operation, turn of the up-pointing arrow icon, position.
+WALK_ARROWS = [
+    ("Forward", "Forward", 0, (100, 280)),
+    ("TurnLeft", "TurnLeft", 90, (16, 196)),
+    ("TurnRight", "TurnRight", -90, (184, 196)),
+    ("Back", "Back", 180, (100, 112)),
+]
+
+
+def walk_pad():
+    """The touch player's walking control at the bottom left, above the health bar."""
+    pad = Obj("WalkPad", components=[ui.rect("stretch", size=(0, 0))])
+    for name, op, turn, position in WALK_ARROWS:
+        arrow = icon_button(name, "arrow", binding("walk_pad", "WalkPad", op), at="bottom_left",
+                            position=position, size=76)
+        arrow.children[0].rotation = [0, 0, turn]
+        pad.add(arrow)
+    pad.add(button("Stop", "STOP", binding("walk_pad", "WalkPad", "Stop"), style="neutral",
+                   at="bottom_left", position=(100, 196), size=(76, 76), font="small"))
+    return pad
 
 
 def hud(op):
@@ -335,9 +411,7 @@ def objects():
             components=[component("Camera")]),
         button_sound(),
         *music("audio/commando_music.wav"),
-        Obj("Ground", components=[
-            component("MeshRenderer", shape="plane", size=[200, 1, 200], color=colour("#59664d")),
-            component("BoxCollider", size=[200, 0.2, 200], center=[0, -0.1, 0])]),
+        *world(),
         Obj("Coins", components=[component("StoreController")]),
         Obj("Counter", components=[component("EnemyCounter",
                                              TotalEnemiesText=ref("kills_text", "Text"),
@@ -358,6 +432,7 @@ def objects():
                       healthBoxText=ref("health_box_count", "Text"),
                       healSource=ref("player_health", "AudioSource"),
                       healClip="audio/health_pickup.wav")]),
+        Obj("Walking", id="walk_pad", components=[component("WalkPad")]),
         Obj("Controls", id="controls", components=[
             component("AudioSource", playOnAwake=False),
             component("GrenadeThrower", countText=ref("grenade_count", "Text"),

@@ -35,9 +35,10 @@ def rating_bar(name, id, y):
     return [
         ui.label(f"{name}Label", name.upper(), at="bottom_left", position=(24, y), size=(150, 32),
                  font="body", shadow=True),
-        Obj(name, id=id, components=[
-            ui.rect("bottom_left", (180, y + 4), (260, 24)),
-            component("Slider", interactable=False)]),
+        ui.bar(name, 0.0, at="bottom_left", position=(180, y + 4), size=(260, 24),
+               colour_name="gold", id=id, fill_id=f"{id}_fill")
+        .comp("Slider", enabled=False, interactable=False)
+        .comp("RatingBar", fill=ref(f"{id}_fill", "Image")),
     ]
 
 

@@ -111,7 +111,9 @@ def _wheels(spec):
             ("RR", spec.rear_axle, spec.rear_wheel, False)):
         side = -half_track if label.endswith("L") else half_track
         model_id = f"wheel_{label.lower()}"
-        models.append(Obj(f"Wheel{label}", id=model_id, components=[
+        # Placed at rest on the ground, so a vehicle shown without its physics
+        # (the shop's turntable) still stands on its wheels.
+        models.append(Obj(f"Wheel{label}", id=model_id, position=[side, radius, z], components=[
             {"type": "MeshRenderer", "mesh": f"models/{model}.glb"}]))
         wheels.append({"position": [side, radius + 0.05, z], "radius": radius, "steer": front,
                        "drive": not front, "handbrake": not front, "model": model_id})

@@ -19,7 +19,7 @@ void MissionNavigation::awake() {
 }
 
 void MissionNavigation::start() {
-  mesh_ = NavMesh::build(staticColliderGeometry(engine()));
+  mesh_ = NavMesh::shared(staticColliderGeometry(engine()));
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {

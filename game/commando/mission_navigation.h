@@ -1,6 +1,7 @@
-// The mission's walkable area: a navigation mesh built once at start from the
+// The mission's walkable area: a navigation mesh made at start from the
 // scene's static colliders (ground, walls, buildings of the mission in play),
-// used by the enemies and the hostage to walk around obstacles.
+// used by the enemies and the hostage to walk around obstacles. A layout played
+// again shares the mesh built the first time.
 #pragma once
 
 #include <memory>
@@ -26,7 +27,7 @@ class MissionNavigation : public Component {
   static void reflect(TypeBuilder<MissionNavigation>& t);
 
  private:
-  std::unique_ptr<NavMesh> mesh_;
+  std::shared_ptr<const NavMesh> mesh_;
 };
 
 // `v` on the ground plane (its height dropped): walkers move and measure there.

@@ -1,6 +1,7 @@
 #include "game/commando/mission_task.h"
 
 #include "game/commando/enemy_counter.h"
+#include "game/core/show_hide.h"
 
 namespace hs::game {
 
@@ -18,6 +19,7 @@ void MissionTask::Complete() {
   if (done) return;
   done = true;
   if (auto* counter = EnemyCounter::_instance.get()) counter->TaskDec();
+  setShown(wreck, true);
   if (hideWhenDone) gameObject().setActive(false);
 }
 

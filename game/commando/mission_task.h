@@ -15,6 +15,8 @@ class MissionTask : public Component {
   float health = 0;
   // Hidden once completed (a picked-up item, a destroyed tank).
   bool hideWhenDone = true;
+  // Shown once completed (a destroyed tank's smoke and fire); may be empty.
+  Ref<GameObject> wreck;
   bool done = false;
 
   void onTriggerEnter(Collider& other) override;
@@ -27,6 +29,7 @@ class MissionTask : public Component {
     t.field("completeOnReach", &MissionTask::completeOnReach)
         .field("health", &MissionTask::health)
         .field("hideWhenDone", &MissionTask::hideWhenDone)
+        .field("wreck", &MissionTask::wreck)
         .field("done", &MissionTask::done)
         .op("TakeDamage", &MissionTask::TakeDamage)
         .op("Complete", &MissionTask::Complete);

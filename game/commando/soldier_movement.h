@@ -1,5 +1,6 @@
 // Walks the player figure with the "Vertical" axis and turns it with the
-// "Horizontal" axis, on the ground plane.
+// "Horizontal" axis, on the ground plane; the on-screen walk pad (WalkPad)
+// adds its walking and turning.
 #pragma once
 
 #include "platform/engine.h"

@@ -7,6 +7,7 @@
 #include "game/frontend/main_manue_controller.h"
 #include "game/frontend/music_manager.h"
 #include "game/frontend/rate_us_manager.h"
+#include "game/frontend/rating_bar.h"
 #include "game/frontend/scene_loading.h"
 #include "game/frontend/scroll_strip.h"
 #include "game/frontend/setting_controller.h"
@@ -25,6 +26,7 @@ void registerFrontendTypes(TypeRegistry& registry) {
   registry.component<SocailManager>("SocailManager");
   registry.component<MainManueController>("MainManueController");
   registry.component<rateUsManager>("rateUsManager");
+  registry.component<RatingBar>("RatingBar");
   registry.component<SettingPanel>("SettingPanel");
   registry.component<SettingController>("SettingController");
   registry.component<MusicManager>("MusicManager");
