@@ -4,6 +4,7 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from menu_backdrops import commando_pad
 from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
                         question_panel, settings_panel)
 
@@ -30,8 +31,9 @@ def switch(target):
 
 
 def screen(name, id, title, children, active=False):
-    """A menu step covering the window, its title below the banner strip."""
-    return ui.backdrop(name, id=id, active=active, children=[
+    """A menu step covering the window, its title below the banner strip; the helipad
+    behind shows through a light dimming."""
+    return ui.backdrop(name, id=id, active=active, colour_name=("#05080d", 0.4), children=[
         ui.title("Title", title, position=(0, TOP_ROW - 30), size=(800, 64)), *children])
 
 
@@ -240,6 +242,7 @@ def panel_switch(name, id, source, target):
 def objects():
     return [
         Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
+        commando_pad(),
         button_sound(),
         *music("audio/commando_music.wav"),
         showroom(),
