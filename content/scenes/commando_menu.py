@@ -4,6 +4,8 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from commando_mission import WEAPONS as FIGURES
+from commando_world import mesh
 from menu_backdrops import commando_pad
 from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
                         question_panel, settings_panel)
@@ -223,13 +225,21 @@ def canvas():
     ])
 
 
+def lightened(hex_colour):
+    """The colour halfway to white: a model's own colours tinted by it stay bright."""
+    channels = (int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return tuple((value + 1) / 2 for value in channels)
+
+
 def showroom():
-    models = []
-    for i in range(len(WEAPONS)):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 1.5, 0],
-                          components=[
-                              component("MeshRenderer", shape="box", size=[2, 0.4, 0.3],
-                                        color=colour((0.3 + 0.08 * i, 0.3, 0.35))),
+    """The soldier of the weapon on show, in that weapon's uniform tint, on a crate
+    between the title and the weapon's card."""
+    models = [mesh("crate", (0, -0.6, 1.5), obj_name="Plinth")]
+    for i, figure in enumerate(FIGURES):
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 0.6, 1.5],
+                          rotation=[0, 200, 0], components=[
+                              component("MeshRenderer", mesh="models/soldier_player.glb",
+                                        color=colour(lightened(figure[4]))),
                               component("Animation"),
                               component("WeaponDemoAnimtion", DemoAnimation="demo")]))
     return Obj("Showroom", children=models)
