@@ -76,3 +76,25 @@ def country_road():
         mesh("tree_pine", (-28, 0, 22)),
     ]
     return Obj("Backdrop", children=parts)
+
+
+def showroom_yard():
+    """The shop's yard round the turntable: asphalt in a grass field, the garage's
+    warehouse, lamps, containers and trees in a ring beyond the orbiting camera."""
+    parts = [
+        plane("Ground", "grass", (300, 300)),
+        plane("Yard", "asphalt", (60, 60), (0, 0.02, 0)),
+        mesh("warehouse", (0, 0, 40), 180),
+        mesh("container_blue", (-22, 0, 8), 90),
+        mesh("container_red", (-22, 0, 1.5), 90),
+        mesh("container_green", (-22, 2.59, 4.5), 90),
+        mesh("house_small", (24, 0, -18), -60),
+        mesh("tree_round", (26, 0, 6)),
+        mesh("tree_pine", (20, 0, 22)),
+        mesh("tree_pine", (-18, 0, -24)),
+        mesh("tree_round", (-26, 0, 24)),
+        mesh("tree_round", (4, 0, -30)),
+    ]
+    parts += [mesh("street_lamp", (x, 0, z), yaw)
+              for x, z, yaw in ((16, 16, 225), (-16, 16, 135), (16, -16, -45), (-16, -16, 45))]
+    return Obj("Yard", children=parts)
