@@ -4,6 +4,9 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from commando_mission import WEAPONS as FIGURES
+from commando_world import mesh
+from menu_backdrops import commando_pad
 from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
                         question_panel, settings_panel)
 
@@ -30,8 +33,9 @@ def switch(target):
 
 
 def screen(name, id, title, children, active=False):
-    """A menu step covering the window, its title below the banner strip."""
-    return ui.backdrop(name, id=id, active=active, children=[
+    """A menu step covering the window, its title below the banner strip; the helipad
+    behind shows through a light dimming."""
+    return ui.backdrop(name, id=id, active=active, colour_name=("#05080d", 0.4), children=[
         ui.title("Title", title, position=(0, TOP_ROW - 30), size=(800, 64)), *children])
 
 
@@ -221,13 +225,21 @@ def canvas():
     ])
 
 
+def lightened(hex_colour):
+    """The colour halfway to white: a model's own colours tinted by it stay bright."""
+    channels = (int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return tuple((value + 1) / 2 for value in channels)
+
+
 def showroom():
-    models = []
-    for i in range(len(WEAPONS)):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 1.5, 0],
-                          components=[
-                              component("MeshRenderer", shape="box", size=[2, 0.4, 0.3],
-                                        color=colour((0.3 + 0.08 * i, 0.3, 0.35))),
+    """The soldier of the weapon on show, in that weapon's uniform tint, on a crate
+    between the title and the weapon's card."""
+    models = [mesh("crate", (0, -0.6, 1.5), obj_name="Plinth")]
+    for i, figure in enumerate(FIGURES):
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 0.6, 1.5],
+                          rotation=[0, 200, 0], components=[
+                              component("MeshRenderer", mesh="models/soldier_player.glb",
+                                        color=colour(lightened(figure[4]))),
                               component("Animation"),
                               component("WeaponDemoAnimtion", DemoAnimation="demo")]))
     return Obj("Showroom", children=models)
@@ -240,6 +252,7 @@ def panel_switch(name, id, source, target):
 def objects():
     return [
         Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
+        commando_pad(),
         button_sound(),
         *music("audio/commando_music.wav"),
         showroom(),

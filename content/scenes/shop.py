@@ -4,6 +4,7 @@ the mouse, its name, price and rating bars, buying with cash (out of cash: a
 rewarded video), and on to the level selection."""
 
 from lib import Obj, binding, colour, component, prefab_instance, ref, scene, ui
+from menu_backdrops import showroom_yard
 from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
 from vehicles import SPECS, ratings
 
@@ -97,8 +98,7 @@ def objects():
                       minDistance=6, maxDistance=20, yMinLimit=5, yMaxLimit=60, xSpeed=120,
                       ySpeed=120, zoomSpeed=10, rotateOnOff=2)]),
         button_sound(),
-        Obj("Floor", components=[
-            component("MeshRenderer", shape="plane", size=[60, 1, 60], color=colour("#1e2a3a"))]),
+        showroom_yard(),
         stage(),
         canvas(),
     ]
