@@ -23,7 +23,8 @@ void MissionNavigation::start() {
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {
-  return mesh_ ? mesh_->findPath(from, to) : std::vector<Vec3>{};
+  const NavMesh* mesh = this->mesh();
+  return mesh ? mesh->findPath(from, to) : std::vector<Vec3>{};
 }
 
 std::vector<Vec3> routeBetween(Vec3 from, Vec3 to) {

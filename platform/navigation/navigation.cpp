@@ -227,12 +227,11 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry,
   return std::unique_ptr<NavMesh>(new NavMesh(std::move(impl)));
 }
 
-std::shared_ptr<const NavMesh> NavMesh::shared(const NavGeometry& geometry,
-                                               const NavMeshSettings& settings) {
+PendingNavMesh NavMesh::shared(const NavGeometry& geometry, const NavMeshSettings& settings) {
   struct Entry {
     NavGeometry geometry;
     NavMeshSettings settings;
-    std::shared_ptr<const NavMesh> mesh;
+    PendingNavMesh mesh;
   };
   static std::deque<Entry> entries;
   auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
@@ -240,8 +239,11 @@ std::shared_ptr<const NavMesh> NavMesh::shared(const NavGeometry& geometry,
   });
   if (found != entries.end()) return found->mesh;
   if (entries.size() == kSharedMeshes) entries.pop_front();
-  entries.push_back(Entry{geometry, settings, build(geometry, settings)});
-  return entries.back().mesh;
+  PendingNavMesh mesh = std::async(std::launch::async, [geometry, settings] {
+                          return std::shared_ptr<const NavMesh>(build(geometry, settings));
+                        }).share();
+  entries.push_back(Entry{geometry, settings, mesh});
+  return mesh;
 }
 
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

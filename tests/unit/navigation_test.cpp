@@ -84,11 +84,11 @@ TEST_F(NavigationTest, UnreachableGoalEndsNearestToItAndOffMeshStartHasNoPath) {
 TEST_F(NavigationTest, SharedMeshIsBuiltOncePerLayout) {
   ground();
   GameObject& wall = box("Wall", {0, 1.5f, 0}, {16, 3, 1});
-  auto first = NavMesh::shared(staticColliderGeometry(engine()));
+  auto first = NavMesh::shared(staticColliderGeometry(engine())).get();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(NavMesh::shared(staticColliderGeometry(engine())), first);
+  EXPECT_EQ(NavMesh::shared(staticColliderGeometry(engine())).get(), first);
   wall.transform().setPosition({0, 1.5f, 2});
-  auto moved = NavMesh::shared(staticColliderGeometry(engine()));
+  auto moved = NavMesh::shared(staticColliderGeometry(engine())).get();
   ASSERT_NE(moved, first);
   EXPECT_FALSE(crossesAt(moved->findPath({0, 0, -6}, {0, 0, 6}), {0, 0, -6}, 2, 8));
 }
