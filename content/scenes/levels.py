@@ -6,7 +6,7 @@ import math
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
                    trigger, sound)
-from streets import along, clear_of_roads, pavements, scenery, street_lamps, traffic_body
+from streets import along, clear_of_roads, model, pavements, scenery, street_lamps, traffic_body
 from vehicles import SEAT_COUNT
 
 ROAD = "#3a3d42"
@@ -199,10 +199,9 @@ def checkpoints(level, index):
         gate = trigger(f"CheckPoint{number}", (x, 0.3, z), (14, 4, 2), id=f"m{index}_cp{number}",
                        rotation=(0, yaw, 0)).comp("iAmCheckPoint", mReset="reset_player")
         gate.get("BoxCollider")["center"] = [0, 1.7, 0]
-        for side in (-7.5, 7.5):
-            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 2.2, 0),
-                           (0.4, 5, 0.4), "#f5f5f5"))
-        gate.add(shape("box", "Banner", (0, 4.7, 0), (15.4, 0.6, 0.2), "#1e88e5"))
+        # The arch, widened to span the road and its pavements, stands on the ground.
+        arch = gate.add(model("Arch", "checkpoint_arch", (0, -0.3, 0)))
+        arch.scale = (1.5, 1, 1)
         group.add(gate)
     return group
 
@@ -350,6 +349,7 @@ def destination_goal(level, index):
                      {"type": "Camera", "depth": 4}]))
     for side in (-4.5, 4.5):
         goal.add(shape("cylinder", "Flag", (side, 2, 4), (0.3, 4, 0.3), "#00c853"))
+    goal.add(model("Ring", "goal_ring")).scale = (1.3, 1, 1.3)
     pieces = [goal]
     for number, loop in enumerate(level.details.get("traffic", ())):
         pieces.extend(traffic(p, number, loop))
@@ -489,10 +489,9 @@ def bus_goal(level, index):
                           **({} if last else {"activeNext": f"{p}busstop{k + 1}"})}])
         volume.add(box("Sign", (4.2, 1.6, 6), (0.2, 3.2, 0.9), "#1565c0"))
         pieces.append(volume)
-        shelter = Obj(f"Shelter{k}", position=(x, 0, z), rotation=(0, yaw, 0))
-        shelter.add(box("Roof", (7.5, 2.6, 0), (2, 0.15, 5), "#90a4ae"))
-        shelter.add(box("Back", (8.4, 1.3, 0), (0.1, 2.6, 5), "#b0bec5"))
-        pieces.append(shelter)
+        # On the pavement, open towards the road.
+        sx, sz = at((x, z), yaw, (8.2, 0))
+        pieces.append(model(f"Shelter{k}", "bus_shelter", (sx, 0, sz), (0, yaw - 90, 0)))
     for rider, stops_of in sorted(riders.items()):
         pick, drop = stops_of["pick"], stops_of["drop"]
         (x, z), yaw = stops[pick]["at"]

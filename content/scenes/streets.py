@@ -150,7 +150,8 @@ def scenery(level, index):
         for gz in range(int(z0) + 7, int(z1) - 3, 14):
             if not clear_of_roads(level.roads, gx, gz, 8) or not clear_of_route(level, gx, gz):
                 continue
-            seed = abs(gx * 7 + gz * 3 + index)
+            # Neighbouring cells along either axis differ in kind.
+            seed = abs(gx // 14 * 5 + gz // 14 * 3 + index)
             kind = seed % 7
             yaw = facing_road(level, gx, gz)
             if kind < 3:

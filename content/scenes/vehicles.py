@@ -51,6 +51,11 @@ class Spec:
     def door_z(self):
         return self.length / 2 - 1.6
 
+    @property
+    def boarding_z(self):
+        """Where passengers step in and out: the middle of the front doorway."""
+        return self.door_hinges[0][1] - 0.5 if self.door_hinges else self.door_z
+
 
 LIGHT = ("wheel_light", 0.40)
 TRUCK = ("wheel_truck", 0.52)
@@ -192,7 +197,7 @@ def _bus_path(spec):
     """Boarding and leaving waypoints on the door side; each carries the trigger of its index."""
     path = Obj("BusPath")
     outside, inside = spec.width / 2 + 0.8, spec.width / 2 - 0.7
-    z = spec.door_z
+    z = spec.boarding_z
     board = [(f"Board{i}", (x, 0, z)) for i, x in enumerate((outside, inside))]
     for i, (name, position) in enumerate(board):
         path.add(trigger(name, position, (1.0, 3, 1.0), id=name.lower()).comp(

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/engine/reflection.h"
 
@@ -175,9 +174,13 @@ nlohmann::json readJsonFile(const std::filesystem::path& file) {
     throw DataError(file.string() + ": is not a regular file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseJson(text.str(), file.string());
+  // Read in one piece: scene files run to megabytes and are parsed on every load.
+  in.seekg(0, std::ios::end);
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0, std::ios::beg);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  return parseJson(text, file.string());
 }
 
 }  // namespace hs
