@@ -5,7 +5,6 @@ no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_mission import WEAPONS as FIGURES
-from commando_world import mesh
 from menu_backdrops import commando_pad
 from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
                         question_panel, settings_panel)
@@ -232,12 +231,12 @@ def lightened(hex_colour):
 
 
 def showroom():
-    """The soldier of the weapon on show, in that weapon's uniform tint, on a crate
-    between the title and the weapon's card."""
-    models = [mesh("crate", (0, -0.6, 1.5), obj_name="Plinth")]
+    """The soldier of the weapon on show, in that weapon's uniform tint, standing
+    right of the weapon's card and clear of every step's buttons."""
+    models = []
     for i, figure in enumerate(FIGURES):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 0.6, 1.5],
-                          rotation=[0, 200, 0], components=[
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[2.6, 0, -1],
+                          rotation=[0, 205, 0], components=[
                               component("MeshRenderer", mesh="models/soldier_player.glb",
                                         color=colour(lightened(figure[4]))),
                               component("Animation"),
