@@ -77,19 +77,6 @@ int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostrea
 }
 #endif
 
-// The bot plays from a fresh store unless it is given one, so the player's own
-// progress is never touched. A store thrown away at exit needs no disk: it
-// lives in memory (/dev/shm) where the system has that, else in the
-// temporary directory.
-std::unique_ptr<TempDir> throwawayStore() {
-  static constexpr const char* kPrefix = "haulstrike-autoplay-";
-  try {
-    return std::make_unique<TempDir>(kPrefix, "/dev/shm");
-  } catch (const std::runtime_error&) {
-    return std::make_unique<TempDir>(kPrefix);
-  }
-}
-
 int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, std::ostream& err) {
   if (options.headless && options.autoplay)
     return playCampaign(engine, options, out, [&] { return engine.frame(), true; });
@@ -104,6 +91,15 @@ int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, s
 }
 
 }  // namespace
+
+std::unique_ptr<TempDir> throwawayStore() {
+  static constexpr const char* kPrefix = "haulstrike-autoplay-";
+  try {
+    return std::make_unique<TempDir>(kPrefix, "/dev/shm");
+  } catch (const std::runtime_error&) {
+    return std::make_unique<TempDir>(kPrefix);
+  }
+}
 
 const SceneInfo* firstScene(Engine& engine, const std::string& name) {
   engine.scenes().loadBuildList();

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "app/temp_dir.h"
 
 namespace hs {
 class Engine;
@@ -47,6 +50,11 @@ inline constexpr long long kDefaultHeadlessFrames = 60 * 60;
 inline constexpr double kAutoplayGoalSeconds = 900;
 
 int runPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+// A fresh store for the bot, thrown away with the TempDir, so the player's own
+// progress is never touched. It needs no disk: it lives in memory (/dev/shm)
+// where the system has that, else in the temporary directory.
+std::unique_ptr<TempDir> throwawayStore();
 
 // Build index 0, or the scene `name`; nullptr when no scene has that name.
 // Loads the build list first.

@@ -3,6 +3,7 @@
 // colliders), and shortest walkable paths on it. No Recast type is visible here.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@ namespace hs {
 struct NavGeometry {
   std::vector<Vec3> vertices;
   std::vector<int> triangles;
+  friend bool operator==(const NavGeometry&, const NavGeometry&) = default;
 };
 
 // The triangles of every enabled solid collider with no Rigidbody on an object
@@ -33,13 +35,25 @@ struct NavMeshSettings {
   float agentClimb = 0.4f;
   // Steepest walkable slope, in degrees.
   float maxSlope = 45;
+  friend bool operator==(const NavMeshSettings&, const NavMeshSettings&) = default;
 };
+
+class NavMesh;
+
+// A navigation mesh on its way: built on a worker thread, or already built;
+// get() waits for it (nullptr when nothing is walkable).
+using PendingNavMesh = std::shared_future<std::shared_ptr<const NavMesh>>;
 
 class NavMesh {
  public:
   // Builds the walkable area over `geometry`; nullptr when nothing is walkable.
   static std::unique_ptr<NavMesh> build(const NavGeometry& geometry,
                                         const NavMeshSettings& settings = {});
+  // The mesh build() makes of `geometry`, started on a worker thread so the
+  // caller goes on until it first needs it. Built once per distinct geometry
+  // and settings among the last few asked for: a replayed or revisited layout
+  // shares it.
+  static PendingNavMesh shared(const NavGeometry& geometry, const NavMeshSettings& settings = {});
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;

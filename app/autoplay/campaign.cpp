@@ -51,10 +51,7 @@ bool Campaign::step() {
   bot_.step();
   std::optional<Attempt> ended = bot_.takeAttempt();
   if (!ended && engine_.time().unscaledTime() - goalStart_ > goalSeconds_) ended = giveUpNow();
-  if (!ended) return true;
-  record(std::move(*ended));
-  ++next_;
-  nextGoal();
+  if (ended) endGoal(std::move(*ended));
   return next_ < goals_.size();
 }
 
@@ -66,15 +63,15 @@ Attempt Campaign::giveUpNow() {
 }
 
 void Campaign::giveUp() {
-  if (next_ >= goals_.size()) return;
-  record(giveUpNow());
-  ++next_;
-  nextGoal();
+  if (next_ < goals_.size()) endGoal(giveUpNow());
 }
 
-void Campaign::record(Attempt attempt) {
+// Prints its progress line and goes on to the next goal.
+void Campaign::endGoal(Attempt attempt) {
   out_ << progressLine(attempt) << "\n" << std::flush;
   attempts_.push_back(std::move(attempt));
+  ++next_;
+  nextGoal();
 }
 
 bool Campaign::allWon() const {

@@ -29,7 +29,7 @@ class Campaign {
   void giveUp();
 
  private:
-  void record(Attempt attempt);
+  void endGoal(Attempt attempt);
   Attempt giveUpNow();
   void nextGoal();
 

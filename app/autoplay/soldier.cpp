@@ -21,6 +21,7 @@ namespace {
 // Shoots from beyond the enemies' own firing range when it can see them.
 constexpr float kEngageDistance = 24;
 constexpr float kShareOfRange = 0.8f;
+constexpr float kLookRoundSeconds = 0.15f;
 constexpr int kMostSwitches = 8;
 constexpr float kTurnGainPerDegree = 1.0f / 25;
 constexpr float kWalkWithinDegrees = 35;
@@ -110,16 +111,33 @@ void Soldier::step() {
   followFigureInPlay();
   preferRangedWeapon();
   healWhenHurt();
-  Target target = chooseTarget();
-  if (!target.object) {
+  Target target = currentTarget(dt);
+  GameObject* object = target.object.get();
+  if (!object) {
     release();
     doing_ = "waiting for the mission to end";
   } else if (target.shoot) {
-    engage(*target.object, dt, canClick);
+    engage(*object, dt, canClick);
   } else {
-    walkTo(target.object->transform().position(), 0, dt);
-    doing_ = "walking to " + target.object->path();
+    walkTo(object->transform().position(), 0, dt);
+    doing_ = "walking to " + object->path();
   }
+}
+
+// A player looks round a few times a second, and at once when the target falls
+// or is done.
+Soldier::Target Soldier::currentTarget(float dt) {
+  const GameObject* object = target_.object.get();
+  bool gone = !object || !object->activeInHierarchy() || finished(*object);
+  if (gone || (lookRoundIn_ -= dt) <= 0) target_ = chooseTarget(), lookRoundIn_ = kLookRoundSeconds;
+  return target_;
+}
+
+bool Soldier::finished(const GameObject& target) {
+  const auto* enemy = target.getComponent<game::MissionEnemy>();
+  const auto* task = target.getComponent<game::MissionTask>();
+  const auto* helicopter = target.getComponent<game::Helicopter>();
+  return (enemy && enemy->dead) || (task && task->done) || (helicopter && helicopter->playonce);
 }
 
 // Shoots from where it stands while its shots hit (the HUD's hit marker shows);

@@ -34,11 +34,13 @@ class Soldier {
 
  private:
   struct Target {
-    GameObject* object = nullptr;
-    bool shoot = false;  // shoot it down; else walk into it
+    Ref<GameObject> object;  // empty once it leaves the scene
+    bool shoot = false;      // shoot it down; else walk into it
   };
 
   Target chooseTarget() const;
+  Target currentTarget(float dt);
+  static bool finished(const GameObject& target);
   void engage(GameObject& target, float dt, bool canClick);
   void walkTo(Vec3 goal, float stopDistance, float dt);
   void turnTowards(Vec3 direction);
@@ -80,6 +82,8 @@ class Soldier {
   float sinceCheck_ = 0;
   float backingOff_ = 0;
   int switches_ = 0;
+  Target target_;
+  float lookRoundIn_ = 0;
 };
 
 }  // namespace hs::app::autoplay

@@ -8,12 +8,13 @@ import palette
 import texture
 
 WINDOW_FRAME = Material("WindowFrame", "f4f2ec", roughness=0.6)
-DOOR = Material("Door", "7a4a2a", roughness=0.7)
+DOOR = Material("Door", "a0603a", roughness=0.6)
 ROLLER = Material("RollerDoor", "c4cace", roughness=0.5, metallic=0.2, texture=texture.ROLLER_SLATS)
 PLINTH = Material("Plinth", "a9a6a0", roughness=0.95, texture=texture.SPECKLE)
 GUTTER = Material("Gutter", "e8e8e4", roughness=0.5)
 SAFETY_YELLOW = Material("SafetyYellow", "f2c230", roughness=0.6)
 SIGN = Material("Sign", "2f5f8a", roughness=0.5)
+SKYLIGHT = Material("Skylight", "d4e6ee", roughness=0.3)
 TURNS = {1: 0.0, -1: 180.0, 2: 90.0, -2: -90.0}  # wall facing +z, -z, +x, -x: yaw from a front wall
 
 
@@ -38,6 +39,18 @@ def roof(width, depth, wall_top, ridge, overhang=0.4, thickness=0.15):
         slab = box((width + 2 * overhang, thickness, length), (0.0, 0.0, side * length / 2.0))
         slabs.append(slab.rotated("x", side * slope).at(0.0, ridge + thickness / 2.0, 0.0))
     return merge(*slabs)
+
+
+def skylights(xs, depth, wall_top, ridge, width=1.0, thickness=0.24):
+    """Strips of roof light down both slopes at each x, from 1 m below the ridge to 1 m above the
+    eaves, standing a few centimetres proud of a 0.2 m roof."""
+    half, rise, slope = roof_slope(depth, wall_top, ridge, 0.0)
+    length = math.hypot(half, rise) - 2.0
+    strips = []
+    for side in (1, -1):
+        strip = box((width, thickness, length), (0.0, 0.0, side * (1.0 + length / 2.0)))
+        strips += [strip.rotated("x", side * slope).at(x, ridge + thickness / 2.0, 0.0) for x in xs]
+    return merge(*strips)
 
 
 def roof_trim(width, depth, wall_top, ridge, overhang=0.4):
@@ -141,9 +154,9 @@ def house(name, description, size, storeys, wall_hex, roof_hex, wall_pattern):
 def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
     """A slatted roller door with its guide rails, the coil box above and a kick plate at the foot."""
     door = box((width, height, 0.1), (x, sill + height / 2.0, front + 0.03))
-    frame = merge(*[box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
-                    for s in (1, -1)],
-                  box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
+    rails = [box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
+             for s in (1, -1)]
+    frame = merge(*rails, box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
     kick = box((width, 0.25, 0.04), (x, sill + 0.13, front + 0.1))
     return door, frame, kick
 
@@ -164,6 +177,10 @@ def warehouse():
                for sx in (1, -1) for sz in (1, -1)],
              box((width, 0.5, 0.1), (0.0, 0.25, front + 0.05)))
     shed.add(roofing, roof(width, depth, height, height + 2.0, overhang=0.3, thickness=0.2))
+    shed.add(SKYLIGHT, skylights((-7.5, -2.5, 2.5, 7.5), depth, height, height + 2.0))
+    shed.add(trim, box((width + 0.6, 0.2, 0.5), (0.0, height + 2.1, 0.0)),
+             *[cylinder(0.1, height - 0.2, 8, "y").at(sx * (width / 2.0 + 0.12), height / 2.0, sz * (depth / 2.0 - 0.5))
+               for sx in (1, -1) for sz in (1, -1)])
     for x in (-6.0, 6.0):
         door, frame, kick = roller_door(x, front)
         shed.add(ROLLER, door)
@@ -172,10 +189,13 @@ def warehouse():
     shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (s * width / 2.0, 5.6, z))
                               for s in (1, -1) for z in (-10.5, -5.25, 0.0, 5.25)],
              box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
-    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)))
+    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
+             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
+    shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, 5.6, -front)) for x in (-8.0, -3.0, 3.0)])
     shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
     shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
-    shed.add(PLINTH, box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
+    shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)),
+             box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
              *[box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)])
     shed.add(SAFETY_YELLOW, box((20.0, 0.04, 0.15), (0.0, 1.21, front + 2.9)),
              *[box((0.2, 1.0, 0.2), (x, 0.5, front + 2.8)) for x in (-10.5, 11.8)])
@@ -222,7 +242,7 @@ def container(name, hex_colour):
 def models():
     return [house("house_small", "single-storey house, cream walls, red roof", (8.0, 6.0), 1, "efe3c8", "a8452e",
                   texture.WEATHERBOARD),
-            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "505860",
+            house("house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2, "c9dbe6", "6a747e",
                   texture.BRICK),
             warehouse(),
             container("container_red", "b8322a"), container("container_blue", "2a5f9e"),

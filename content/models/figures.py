@@ -8,15 +8,16 @@ about its origin swings the limb. Soldiers hold the rifle forward at the ready.
 from geometry import box, cylinder, rounded_box, sphere
 from model import Material, Model
 import palette
+import texture
 
 HIP, SHOULDER, NECK = 0.95, 1.45, 1.52
 ARM_FORWARD = -50.0  # degrees about x that bring a soldier's hands forward onto the rifle
 
 
 class Outfit:
-    def __init__(self, top, trousers, headgear, hair="3b2a1e", vest=None, armband=None):
-        self.top = Material("Top", top, roughness=0.85)
-        self.trousers = Material("Trousers", trousers, roughness=0.85)
+    def __init__(self, top, trousers, headgear, hair="3b2a1e", vest=None, armband=None, pattern=None):
+        self.top = Material("Top", top, roughness=0.85, texture=pattern)
+        self.trousers = Material("Trousers", trousers, roughness=0.85, texture=pattern)
         self.headgear = headgear  # (kind, hex colour) or None
         self.hair = Material("Hair", hair, roughness=0.9)
         self.vest = Material("Vest", vest, roughness=0.8) if vest else None
@@ -68,7 +69,8 @@ def torso(model, outfit):
     part.add(outfit.trousers, rounded_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
     if outfit.vest:
         part.add(outfit.vest, rounded_box((0.46, 0.4, 0.28), 0.06, (0.0, 1.25, 0.0)),
-                 *[box((0.08, 0.1, 0.04), (x, 1.18, 0.15)) for x in (-0.12, 0.0, 0.12)])
+                 *[box((0.08, 0.1, 0.04), (x, 1.18, 0.15)) for x in (-0.12, 0.0, 0.12)],
+                 *[box((0.08, 0.08, 0.06), (x, HIP + 0.02, 0.12)) for x in (-0.15, 0.15)])
 
 
 def rifle(model):
@@ -100,8 +102,8 @@ def figure(name, description, outfit, armed):
 
 def models():
     return [
-        figure("soldier_player", "player soldier, olive uniform, helmet and tan vest, rifle at the ready",
-               Outfit("566b3e", "4a5a35", ("helmet", "4f5f38"), vest="b59a6a"), True),
+        figure("soldier_player", "player soldier, olive camouflage uniform, helmet and tan vest, rifle at the ready",
+               Outfit("6f8650", "62754a", ("helmet", "4f5f38"), vest="b59a6a", pattern=texture.CAMOUFLAGE), True),
         figure("soldier_enemy", "enemy soldier, slate uniform, red vest, beret and armband, rifle at the ready",
                Outfit("5a6472", "3e4652", ("beret", "b3261e"), vest="a8281f", armband="c0281f"), True),
         figure("hostage", "hostage, civilian in a white shirt and jeans",

@@ -77,12 +77,15 @@ def projected_uvs(geometry, metres):
 
 
 def material_json(material, texture_index):
+    colour = [short(c) for c in material.linear(material.colour)] + [material.opacity]
     result = {"name": material.name,
-              "pbrMetallicRoughness": {"baseColorFactor": [short(c) for c in material.linear(material.colour)] + [1.0],
+              "pbrMetallicRoughness": {"baseColorFactor": colour,
                                        "metallicFactor": material.metallic,
                                        "roughnessFactor": material.roughness}}
     if material.emissive:
         result["emissiveFactor"] = [short(c) for c in material.linear(material.emissive)]
+    if material.opacity < 1.0:
+        result["alphaMode"] = "BLEND"
     if material.texture:
         result["pbrMetallicRoughness"]["baseColorTexture"] = {"index": texture_index[material.texture]}
     return result
@@ -109,7 +112,8 @@ def encode(model):
                 continue
             attributes = {}
             if material.texture:
-                attributes["TEXCOORD_0"] = writer.vectors(projected_uvs(geometry, material.texture.metres), False, "VEC2")
+                uvs = projected_uvs(geometry, material.texture.metres)
+                attributes["TEXCOORD_0"] = writer.vectors(uvs, False, "VEC2")
             geometry = geometry.at(-pivot[0], -pivot[1], -pivot[2])
             if material not in materials:
                 materials.append(material)

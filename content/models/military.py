@@ -2,10 +2,11 @@
 
 from geometry import box, cone, cylinder, extrude, merge, rounded_box, sphere
 from model import Material, Model
+from vehicle_parts import side_glass
 import palette
 import texture
 
-OLIVE = Material("Paint", "6b7447", roughness=0.75, metallic=0.1)
+OLIVE = Material("Paint", "7a8452", roughness=0.75, metallic=0.1, texture=texture.CAMOUFLAGE)
 CAMO = Material("Camouflage", "6d6a45", roughness=0.8)
 TRACK = Material("Track", "4a4a4c", roughness=0.9, metallic=0.3, texture=texture.TRACK_LINKS)
 HELI_GREEN = Material("Paint", "557a4c", roughness=0.5, metallic=0.15)
@@ -72,7 +73,8 @@ def helicopter():
                                 for k in range(2)])
     body.add(palette.INDICATOR, box((0.52, 0.3, 0.5), (0.0, 2.22, -4.6)), box((0.14, 0.3, 0.4), (0.0, 3.0, -6.85)))
     glass.add(palette.GLASS, sphere(1.0, 20, 10).scaled(0.95, 0.8, 1.1).at(0.0, 1.8, 1.55),
-              box((2.02, 0.7, 1.0), (0.0, 2.0, 0.2)))
+              box((2.02, 0.7, 1.0), (0.0, 2.0, 0.2)),
+              *side_glass([(1.75, 1.3), (1.75, 2.4), (1.0, 2.4), (0.85, 1.3)], 1.0))
     for x in (0.85, -0.85):
         skids.add(palette.GUN_METAL, cylinder(0.06, 4.0, 10, "z").at(x, 0.08, 0.2),
                   cone(0.06, 0.01, 8, "z").at(x, 0.08, 2.2),

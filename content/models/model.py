@@ -15,11 +15,12 @@ def srgb_to_linear(channel):
 
 class Material:
     """A metallic-roughness material; colour given as sRGB hex, stored linear as glTF wants. With a
-    texture the colour tints its repeating pattern."""
+    texture the colour tints its repeating pattern; below full opacity it is blended, see-through."""
 
-    def __init__(self, name, hex_colour, roughness=0.7, metallic=0.0, emissive=None, texture=None):
+    def __init__(self, name, hex_colour, roughness=0.7, metallic=0.0, emissive=None, texture=None, opacity=1.0):
         self.name = name
         self.texture = texture
+        self.opacity = opacity
         self.colour = hex_colour
         self.roughness = roughness
         self.metallic = metallic

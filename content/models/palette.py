@@ -3,7 +3,7 @@
 from model import Material
 import texture
 
-GLASS = Material("Glass", "33485e", roughness=0.12, metallic=0.3)
+GLASS = Material("Glass", "6f8fae", roughness=0.12, metallic=0.3, texture=texture.SHEEN)
 TYRE = Material("Tyre", "1f1f21", roughness=0.9)
 RIM = Material("Rim", "b9bec4", roughness=0.35, metallic=0.8)
 HUB = Material("Hub", "55585c", roughness=0.5, metallic=0.6)
@@ -20,7 +20,7 @@ SEAT_FABRIC = Material("SeatFabric", "2f4f8a", roughness=0.9)
 WHITE_PAINT = Material("WhitePaint", "f2f3f0", roughness=0.45)
 RED_STRIPE = Material("RedStripe", "d42a22", roughness=0.5)
 STEEL = Material("Steel", "8d949b", roughness=0.45, metallic=0.7)
-WOOD = Material("Wood", "8a6039", roughness=0.85)
+WOOD = Material("Wood", "9a6c40", roughness=0.85, texture=texture.PLANKS)
 SKIN = Material("Skin", "d9a47c", roughness=0.8)
 BOOTS = Material("Boots", "2a241e", roughness=0.85)
 GUN_METAL = Material("GunMetal", "2c2e31", roughness=0.45, metallic=0.7)

@@ -5,17 +5,19 @@ grenade and the mission's case."""
 from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
 from model import Material, Model
 import palette
+import texture
 
 FENCE_GREEN = Material("FencePaint", "3f6b4a", roughness=0.5, metallic=0.5)
 BARK = Material("Bark", "6b4a2e", roughness=0.95)
-LEAVES = Material("Leaves", "5c9a3e", roughness=0.9)
-NEEDLES = Material("Needles", "3a7342", roughness=0.9)
+LEAVES = Material("Leaves", "6aae48", roughness=0.9, texture=texture.FOLIAGE)
+NEEDLES = Material("Needles", "44844c", roughness=0.9, texture=texture.FOLIAGE)
 REFLECTOR = Material("Reflector", "f2c230", roughness=0.3, emissive="3a2c00")
 STRIPE_RED = Material("StripeRed", "c8281e", roughness=0.5)
 MARKER = Material("Marker", "ffd23a", roughness=0.4, emissive="d8a000")
 SIGN_BLUE = Material("SignBlue", "1f5fae", roughness=0.5)
 ORANGE = Material("ConeOrange", "f26a1b", roughness=0.6)
 PLANK = Material("Plank", "6e4a2a", roughness=0.85)
+SHELTER_GLASS = Material("ShelterGlass", "c6dceb", roughness=0.1, opacity=0.35)
 GRENADE_GREEN = Material("GrenadeGreen", "4a5a34", roughness=0.6, metallic=0.2)
 JERSEY_PROFILE = [(-0.305, 0.0), (0.305, 0.0), (0.305, 0.075), (0.23, 0.33), (0.075, 0.81), (-0.075, 0.81),
                   (-0.23, 0.33), (-0.305, 0.075)]  # (z, y) cross-section of the standard barrier
@@ -62,10 +64,9 @@ def tree_pine():
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
     tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
-    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12).rotated("y", 15.0 * k)
-                        .at(0.0, base, 0.0)
-                        for k, (radius, base, height) in enumerate(((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2),
-                                                                     (1.1, 4.9, 2.1), (0.7, 5.8, 2.0)))])
+    tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
+    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12)
+                        .rotated("y", 15.0 * k).at(0.0, base, 0.0) for k, (radius, base, height) in enumerate(tiers)])
     return model
 
 
@@ -111,13 +112,15 @@ def bus_shelter():
     shelter = model.part("Shelter")
     shelter.add(palette.STEEL, *[box((0.08, 2.5, 0.08), (x, 1.25, z)) for x in (-1.96, 1.96) for z in (-0.7, 0.7)],
                 box((4.2, 0.1, 1.8), (0.0, 2.55, 0.0)))
-    shelter.add(palette.GLASS, box((3.84, 1.9, 0.03), (0.0, 1.25, -0.7)),
+    shelter.add(SHELTER_GLASS, box((3.84, 1.9, 0.03), (0.0, 1.25, -0.7)),
                 *[box((0.03, 1.9, 1.3), (x, 1.25, 0.0)) for x in (-1.96, 1.96)])
     shelter.add(palette.WOOD, box((2.8, 0.06, 0.4), (0.0, 0.5, -0.42)))
     shelter.add(palette.GUN_METAL, *[box((0.06, 0.45, 0.3), (x, 0.25, -0.42)) for x in (-1.2, 1.2)],
                 cylinder(0.04, 2.6, 8, "y").at(2.6, 1.3, 0.8))
     shelter.add(SIGN_BLUE, cylinder(0.3, 0.04, 20, "z").at(2.6, 2.5, 0.8))
-    shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, 20, "z").at(2.6, 2.5, 0.8))
+    shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, 20, "z").at(2.6, 2.5, 0.8),
+                box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)), box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
+    shelter.add(palette.LAMP_LIGHT, box((0.06, 1.5, 1.0), (1.96, 1.3, 0.0)))
     shelter.add(palette.CONCRETE, box((4.6, 0.12, 2.4), (0.0, 0.06, 0.1)))
     for index, x in enumerate((-1.0, 0.0, 1.0)):
         model.mark("Wait_%02d" % (index + 1), (x, 0.12, 0.2), "where a waiting passenger stands")

@@ -57,13 +57,33 @@ def road_straight():
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)))
     road.add(palette.KERB, *[pavement(rect(s * ROAD_HALF, -HALF, s * HALF, HALF)) for s in (1, -1)])
     road.add(MARKING, dashes(), *[line(s * (ROAD_HALF - 0.3), 0.0, TILE) for s in (1, -1)])
-    road.add(palette.CONCRETE, *[kerb(s * (ROAD_HALF + 0.15), -HALF, HALF) for s in (1, -1)])
+    road.add(palette.CONCRETE, side_kerb(1), side_kerb(-1))
     return model
 
 
-def kerb(x, z0, z1):
-    """The kerbstones edging a pavement along z: a pale band laid flush on the paving's edge."""
-    return box((0.3, 0.004, z1 - z0), (x, PAVEMENT_TOP, (z0 + z1) / 2.0))
+KERB_WIDTH = 0.3
+
+
+def kerb(x0, z0, x1, z1):
+    """Kerbstones edging a pavement: a pale band over the rectangle, laid flush on the paving."""
+    return box((abs(x1 - x0), 0.004, abs(z1 - z0)), ((x0 + x1) / 2.0, PAVEMENT_TOP, (z0 + z1) / 2.0))
+
+
+def side_kerb(sx):
+    """The kerb along the whole tile on the -x (sx = -1) or +x (1) side of the road along z."""
+    return kerb(sx * ROAD_HALF, -HALF, sx * (ROAD_HALF + KERB_WIDTH), HALF)
+
+
+def corner_kerbs(corners):
+    """The kerbs on both road-facing edges of each corner pavement block."""
+    return [kerb(sx * ROAD_HALF, sz * ROAD_HALF, sx * HALF, sz * (ROAD_HALF + KERB_WIDTH)) for sx, sz in corners] + \
+        [kerb(sx * ROAD_HALF, sz * ROAD_HALF, sx * (ROAD_HALF + KERB_WIDTH), sz * HALF) for sx, sz in corners]
+
+
+def arc_kerb(centre, radius):
+    """A kerb along a quarter circle, its pieces kept inside the tile's edges."""
+    return along_arc(centre, radius, lambda length: kerb(-KERB_WIDTH / 2.0, 0.03 - length / 2.0, KERB_WIDTH / 2.0,
+                                                           length / 2.0 - 0.03), count=16)
 
 
 def road_corner():
@@ -76,23 +96,25 @@ def road_corner():
              pavement([(-HALF, HALF), (-HALF, -HALF)] + outer[::-1] + [(HALF, HALF)]))
     road.add(MARKING, curved_line(centre, HALF, dashed=True),
              *[curved_line(centre, HALF + s * (ROAD_HALF - 0.3)) for s in (1, -1)])
+    road.add(palette.CONCRETE, *[arc_kerb(centre, HALF + s * (ROAD_HALF + KERB_WIDTH / 2.0)) for s in (1, -1)])
     return model
 
 
-def curved_line(centre, radius, dashed=False):
-    """A marking along a quarter circle, as short straight pieces (every other one when dashed)."""
-    count = 12
+def along_arc(centre, radius, piece, count=12, every=1):
+    """Short straight pieces along the corner's quarter circle; piece(length) lies along z at the origin."""
     pieces = []
-    for k in range(count):
-        if dashed and k % 2:
-            continue
+    for k in range(0, count, every):
         angle = 90.0 + 90.0 * (k + 0.5) / count
         x = centre[0] + radius * math.cos(math.radians(angle))
         z = centre[1] + radius * math.sin(math.radians(angle))
         length = 2.0 * radius * math.sin(math.radians(90.0 / count / 2.0)) + 0.02
-        piece = line(0.0, 0.0, length).rotated("y", -angle).at(x, 0.0, z)
-        pieces.append(piece)
+        pieces.append(piece(length).rotated("y", -angle).at(x, 0.0, z))
     return merge(*pieces)
+
+
+def curved_line(centre, radius, dashed=False):
+    """A marking along a quarter circle (every other piece when dashed)."""
+    return along_arc(centre, radius, lambda length: line(0.0, 0.0, length), every=2 if dashed else 1)
 
 
 def corner_pavements(corners):
@@ -114,8 +136,7 @@ def road_t():
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
              asphalt(rect(ROAD_HALF, -ROAD_HALF, HALF, ROAD_HALF)))
     road.add(palette.KERB, pavement(rect(-HALF, -HALF, -ROAD_HALF, HALF)), *corner_pavements([(1, 1), (1, -1)]))
-    road.add(palette.CONCRETE, kerb(-(ROAD_HALF + 0.15), -HALF, HALF),
-             *[kerb(ROAD_HALF + 0.15, z0, z1) for z0, z1 in ((-HALF, -ROAD_HALF), (ROAD_HALF, HALF))])
+    road.add(palette.CONCRETE, side_kerb(-1), *corner_kerbs([(1, 1), (1, -1)]))
     road.add(MARKING, dashes(start=-HALF, end=HALF), line(-(ROAD_HALF - 0.3), 0.0, TILE), stop_line("+x"),
              dashes(along_z=False, start=ROAD_HALF + 0.5, end=HALF))
     return model
@@ -127,6 +148,7 @@ def road_cross():
              *[asphalt(rect(s * ROAD_HALF, -ROAD_HALF, s * HALF, ROAD_HALF)) for s in (1, -1)])
     road.add(palette.KERB, *corner_pavements([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
     road.add(MARKING, *[stop_line(a) for a in ("-z", "+z", "-x", "+x")])
+    road.add(palette.CONCRETE, *corner_kerbs([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
     return model
 
 

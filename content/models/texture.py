@@ -6,6 +6,7 @@ Pictures are square and a power of two wide; a pattern's boards, joints and ribs
 width, so the picture repeats without a seam.
 """
 
+import math
 import struct
 import zlib
 
@@ -113,6 +114,60 @@ def paving(x, y, size):
     return (0.88 + 0.1 * noise(x // slab, y // slab, 11)) * speckle(x, y, size)
 
 
+def sheen(x, y, size):
+    """Glass: the sky's reflection as a soft diagonal streak and a thin bright one beside it."""
+    d = (x + y) % size / size
+    if 0.18 < d < 0.42:
+        return 0.5 + 0.35 * math.sin(math.pi * (d - 0.18) / 0.24)
+    return 1.0 if 0.5 < d < 0.55 else 0.5
+
+
+def panels(x, y, size):
+    """Box-body panels: a riveted seam down one edge of each, on faintly brushed sheet."""
+    if x % size < 2:
+        return 0.62
+    if x % size in (3, 4) and y % 8 in (3, 4):
+        return 0.7
+    return 0.97 - 0.04 * noise(x // 2, y // 16, 12)
+
+
+def planks(x, y, size):
+    """Boards running up the picture: four a tile, dark gaps, streaks of grain, a tone per board."""
+    board = size // 4
+    if x % board == 0:
+        return 0.5
+    tone = 0.82 + 0.12 * noise(x // board, 0, 13)
+    streak = 0.08 * noise(x, y // 8, 14)
+    return tone - streak
+
+
+def smooth_noise(x, y, size, cell, seed):
+    """Value noise on a lattice of `cell` pixels, blended smoothly and wrapping at the picture's edge."""
+    cells = size // cell
+    gx, gy = x / cell, y / cell
+    x0, y0 = int(gx), int(gy)
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def at(i, j):
+        return noise(i % cells, j % cells, seed)
+
+    top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx
+    bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx
+    return top + (bottom - top) * fy
+
+
+def foliage(x, y, size):
+    """Leaves: clusters of light and shade at two scales, so a crown reads as many small leaves."""
+    return 0.58 + 0.26 * smooth_noise(x, y, size, 8, 15) + 0.16 * smooth_noise(x, y, size, 2, 16)
+
+
+def camouflage(x, y, size):
+    """Woodland camouflage: three tones in soft-edged blotches."""
+    blotch = smooth_noise(x, y, size, 16, 17) * 0.7 + smooth_noise(x, y, size, 8, 18) * 0.3
+    return 0.55 if blotch < 0.38 else 0.78 if blotch < 0.6 else 1.0
+
+
 def track_links(x, y, size):
     """Track plates: a grid of links with a dark gap between them and a raised cleat across each."""
     link = size // 8
@@ -128,4 +183,9 @@ CORRUGATED = Texture("Corrugated", 64, 1.6, corrugation)
 ROLLER_SLATS = Texture("RollerSlats", 64, 1.6, slats)
 SPECKLE = Texture("Speckle", 64, 2.0, speckle)
 PAVING = Texture("Paving", 64, 1.8, paving)
+SHEEN = Texture("Sheen", 64, 2.4, sheen)
+BODY_PANELS = Texture("BodyPanels", 64, 1.2, panels)
+PLANKS = Texture("Planks", 64, 1.0, planks)
+FOLIAGE = Texture("Foliage", 64, 1.5, foliage)
+CAMOUFLAGE = Texture("Camouflage", 64, 0.8, camouflage)
 TRACK_LINKS = Texture("TrackLinks", 64, 1.2, track_links)

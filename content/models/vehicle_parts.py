@@ -6,7 +6,7 @@ extruded across the vehicle's width.
 
 import math
 
-from geometry import box, cross, normalize, panel, rounded_box, sub
+from geometry import box, cross, extrude, merge, normalize, panel, rounded_box, sub
 import palette
 import wheels
 
@@ -112,3 +112,15 @@ def door_seams(half_width, front, rear, bottom, top):
         parts.append(box((0.002, 0.02, front - rear), (x, bottom + 0.01, (front + rear) / 2.0)))
         parts.append(box((0.002, 0.04, 0.16), (x, top - 0.1, rear + 0.18)))
     return parts
+
+
+def fender(x, axle_zs, axle_height, radius, width=0.72, thickness=0.05):
+    """Mudguards over a row of wheels at (x, axle_height, z): an arched band over each wheel,
+    bridged by a flat top between neighbouring wheels."""
+    outer, inner = radius + thickness, radius
+    band = [(outer * math.cos(math.radians(a)), outer * math.sin(math.radians(a))) for a in range(15, 166, 15)]
+    band += [(inner * math.cos(math.radians(a)), inner * math.sin(math.radians(a))) for a in range(165, 14, -15)]
+    arches = [extrude(band, width).at(x, axle_height, z) for z in axle_zs]
+    bridges = [box((width, thickness, abs(a - b)), (x, axle_height + inner + thickness / 2.0, (a + b) / 2.0))
+               for a, b in zip(axle_zs, axle_zs[1:])]
+    return merge(*arches, *bridges)

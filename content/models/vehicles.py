@@ -5,16 +5,17 @@ driver's area), "Windows" (glass) and "Lights" (emissive head and tail lights), 
 its wheel centres, the coupling point "Joint_01" and its camera spots.
 """
 
-from geometry import box, cylinder, extrude, rounded_box
+from geometry import box, cylinder, extrude, merge, rounded_box
 from model import Material, Model
-from vehicle_parts import (bumper, door_seams, grille, lamps, mirrors, number_plates, pair, side_glass,
+from vehicle_parts import (bumper, door_seams, fender, grille, lamps, mirrors, number_plates, pair, side_glass,
                            side_profile, slanted_glass, wheel_markers)
 import palette
+import texture
 import wheels
 
 
-def paint(hex_colour):
-    return Material("Paint", hex_colour, roughness=0.35, metallic=0.2)
+def paint(hex_colour, pattern=None):
+    return Material("Paint", hex_colour, roughness=0.35, metallic=0.2, texture=pattern)
 
 
 def vehicle(name, description, extra_parts=()):
@@ -40,18 +41,23 @@ def truck():
                           2.4, bevel=0.06))
     body.add(red, extrude([(-0.45, 3.0), (0.55, 3.0), (0.0, 3.55), (-0.45, 3.6)], 2.3, bevel=0.05))
     body.add(red, extrude([(1.05, 1.0), (3.05, 1.0), (3.1, 1.65), (2.85, 1.8), (1.05, 1.95)], 1.9, bevel=0.08))
-    fender = extrude(side_profile(1.25, 3.1, 0.85, [(3.1, 1.15), (2.75, 1.3), (1.6, 1.32), (1.25, 1.15)],
-                                  [(2.15, 0.52, 0.62)]), 0.36, bevel=0.03)
-    body.add(red, fender.at(1.0, 0.0, 0.0), fender.at(-1.0, 0.0, 0.0))
+    wing = extrude(side_profile(1.25, 3.1, 0.85, [(3.1, 1.15), (2.75, 1.3), (1.6, 1.32), (1.25, 1.15)],
+                                [(2.15, 0.52, 0.62)]), 0.36, bevel=0.03)
+    body.add(red, wing.at(1.0, 0.0, 0.0), wing.at(-1.0, 0.0, 0.0))
     cab.add(palette.CHASSIS, box((1.0, 0.28, 6.2), (0.0, 0.78, -0.15)),
             cylinder(0.55, 0.1, 24, "y").at(0.0, 1.12, FIFTH_WHEEL))
     cab.add(palette.CHROME, box((1.3, 0.55, 0.05), (0.0, 1.35, 3.11)), bumper(2.5, 0.72, 3.18, 0.3),
             *[cylinder(0.09, 2.5, 12, "y").at(x, 2.45, -0.58) for x in (1.05, -1.05)],
             *[cylinder(0.3, 1.1, 16, "z", bevel=0.03).at(x, 0.78, 0.2) for x in (0.95, -0.95)])
-    cab.add(palette.PLASTIC, *[box((0.72, 0.06, 2.7), (x, 1.15, -2.0)) for x in (0.94, -0.94)],
+    cab.add(palette.PLASTIC, *[fender(x, (-1.35, -2.65), 0.52, 0.6) for x in (0.94, -0.94)],
             box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)), *grille(1.2, 0.5, 1.35, 3.15, bars=6),
             *mirrors(1.15, 2.45, 0.85, 0.07), *door_seams(1.2, 0.95, -0.15, 1.0, 1.95))
     number_plates(cab, (0.72, 3.29), (0.62, -3.2))
+    cab.add(palette.CHROME, *[box((0.05, 1.1, 0.05), (x, 2.1, -0.5)) for x in (0.95, -0.95)])
+    cab.add(palette.PLASTIC, *[box((2.3, 0.02, 0.01), (0.0, y, -0.455)) for y in (1.55, 2.35)],
+            *[box((0.6, 0.28, 0.02), (x, 0.64, -3.34)) for x in (0.94, -0.94)])
+    body.add(red, air_line(0.25))
+    cab.add(palette.PLASTIC, air_line(-0.25))
     glass.add(palette.GLASS, slanted_glass((1.1, 2.02), (0.86, 2.88), 1.1, 1),
               *side_glass([(0.95, 1.98), (0.76, 2.82), (-0.15, 2.82), (-0.15, 1.98)], 1.2))
     lights.add(palette.HEADLIGHT, *pair((0.3, 0.16, 0.06), 0.98, 1.12, 3.1))
@@ -62,6 +68,16 @@ def truck():
              ("R", -2.65, 1.88, "wheel_truck_dual")]
     return attachments(model, axles, (0.0, 1.2, FIFTH_WHEEL),
                        "fifth-wheel coupling point, where the trailer's kingpin sits", 6.4, 3.6)
+
+
+def air_line(x):
+    """A trailer brake hose: from the back of the cab down and back to the fifth wheel's front."""
+    hose = cylinder(0.025, 0.7, 8, "y").rotated("x", -40.0).at(x, 1.75, -0.72)
+    drop = cylinder(0.025, 0.4, 8, "y").at(x, 2.2, -0.5)
+    return merge(drop, hose)
+
+
+BED_LINER = Material("BedLiner", "5a5d62", roughness=0.8, texture=texture.CORRUGATED)
 
 
 # The fifth wheel sits far enough behind the cab that the trailer's front corners, which swing
@@ -79,10 +95,13 @@ def pickup():
              extrude([(-0.55, 1.1), (0.95, 1.1), (0.36, 1.78), (-0.5, 1.8)], 1.86, bevel=0.05),
              *[box((0.08, 0.3, 2.05), (x, 1.26, -1.62)) for x in (0.96, -0.96)],
              box((2.0, 0.3, 0.08), (0.0, 1.26, -2.61)))
-    cab.add(palette.PLASTIC, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)), box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
+    cab.add(BED_LINER, box((1.82, 0.02, 2.0), (0.0, 1.13, -1.6)))
+    cab.add(palette.PLASTIC, box((1.2, 0.22, 0.04), (0.0, 0.8, 2.66)))
     cab.add(palette.CHROME, bumper(2.0, 0.52, 2.7), bumper(1.9, 0.52, -2.7, 0.18), *grille(1.1, 0.2, 0.8, 2.69, bars=3))
     cab.add(palette.PLASTIC, *mirrors(0.93, 1.3, 0.75, 0.04), *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
     number_plates(cab, (0.52, 2.81), (0.52, -2.79))
+    cab.add(palette.PLASTIC, box((0.3, 0.06, 0.02), (0.0, 1.3, -2.655)),
+            *[box((1.7, 0.02, 0.01), (0.0, y, -2.655)) for y in (1.15, 1.37)])
     cab.add(palette.STEEL, *[box((0.1, 0.8, 0.1), (x, 1.55, -0.95)) for x in (0.45, -0.45)],
             box((1.0, 0.1, 0.1), (0.0, 1.95, -0.95)),
             box((0.16, 0.16, 2.1), (0.0, 0.0, 0.0)).rotated("x", -22.0).at(0.0, 1.6, -1.9),
@@ -105,7 +124,7 @@ def flatbed():
     body.add(green, extrude(side_profile(1.65, 3.55, 0.75, [(3.55, 1.9), (3.42, 2.95), (3.22, 3.05), (1.65, 3.05)],
                                          [(2.55, 0.52, 0.62)]), 2.35, bevel=0.07))
     cab.add(palette.CHASSIS, box((0.95, 0.26, 6.8), (0.0, 0.8, -0.1)), box((2.4, 0.18, 5.1), (0.0, 1.2, -1.05)),
-            *[box((0.72, 0.06, 1.3), (x, 1.1, -1.6)) for x in (0.94, -0.94)])
+            *[fender(x, (-1.6,), 0.52, 0.6) for x in (0.94, -0.94)])
     cab.add(palette.WOOD, box((2.3, 0.05, 5.0), (0.0, 1.31, -1.05)))
     cab.add(palette.STEEL, *[box((0.1, 1.5, 0.1), (x, 2.05, 1.5)) for x in (1.1, 0.0, -1.1)],
             *[box((2.3, 0.08, 0.08), (0.0, 1.6 + 0.42 * k, 1.5)) for k in range(4)],
@@ -157,7 +176,7 @@ def offroad():
 def ambulance():
     """Box ambulance on a van front: white with a red band and crosses, blue and red beacon bar."""
     model, body, cab, glass, lights = vehicle("ambulance", "ambulance, white box body on a van cab, red band, beacons")
-    white = paint("f2f3f0")
+    white = paint("e6eaea")
     body.add(white, extrude(side_profile(-3.1, 1.0, 0.5, [(1.0, 2.95), (-3.1, 2.95)], [(-1.6, 0.4, 0.48)]),
                             2.3, bevel=0.08),
              extrude(side_profile(0.9, 3.1, 0.5, [(3.1, 0.95), (2.95, 1.15), (2.3, 1.3), (1.55, 2.35), (1.0, 2.45)],
@@ -168,7 +187,9 @@ def ambulance():
             box((0.03, 2.1, 0.03), (0.0, 1.65, -3.11)), box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)),
             box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)), *mirrors(1.05, 1.95, 1.9, 0.08),
             *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
-    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
+    cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)),
+            box((2.3, 0.24, 0.02), (0.0, 1.45, -3.11)),
+            box((1.2, 0.004, 0.36), (0.0, 2.952, -1.1)), box((0.36, 0.004, 1.2), (0.0, 2.952, -1.1)))
     body.add(white, *grille(0.84, 0.16, 0.82, 3.135, bars=3))
     number_plates(cab, (0.55, 3.23), (0.55, -3.23))
     glass.add(palette.GLASS, slanted_glass((2.25, 1.36), (1.6, 2.28), 0.95, 1),
@@ -229,7 +250,7 @@ BUS_DOOR_HINGES = (5.0, 0.8)  # z of each door's front edge on the right-hand (+
 def trailer():
     """Box semi-trailer: kingpin under the front, landing legs, tandem rear axle, rear doors."""
     model = Model("trailer", "box semi-trailer, light grey with an orange band")
-    grey = paint("dfe3e6")
+    grey = paint("dfe3e6", texture.BODY_PANELS)
     body, chassis, lights = (model.part(n) for n in ("Body", "Chassis", "Lights"))
     length = 9.0
     body.add(grey, rounded_box((2.5, 2.7, length), 0.06, (0.0, 2.7, 0.0)))
@@ -237,12 +258,15 @@ def trailer():
     kingpin = length / 2.0 - KINGPIN_SETBACK
     chassis.add(palette.CHASSIS, box((1.0, 0.25, 8.8), (0.0, 1.22, 0.0)), box((2.4, 0.06, 1.4), (0.0, 1.16, kingpin)),
                 cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin),
-                *[box((0.72, 0.06, 2.4), (x, 1.2, -3.45)) for x in (0.94, -0.94)],
+                *[fender(x, (-2.9, -4.0), 0.52, 0.62) for x in (0.94, -0.94)],
                 box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
     legs = kingpin - 1.6  # behind the towing truck's rear wheels
     chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)],
                 *[box((0.3, 0.05, 0.3), (x, 0.2, legs)) for x in (0.9, -0.9)],
-                box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)))
+                box((0.03, 2.5, 0.03), (0.0, 2.7, -4.51)),
+                *[box((0.05, 2.4, 0.05), (x, 2.7, -4.53)) for x in (-0.85, -0.3, 0.3, 0.85)],
+                *[box((0.22, 0.05, 0.05), (x + 0.1, 2.2, -4.53)) for x in (-0.85, -0.3, 0.3, 0.85)],
+                *[box((0.06, 0.16, 0.04), (sx * 1.15, y, -4.52)) for sx in (1, -1) for y in (1.7, 2.7, 3.7)])
     lights.add(palette.TAILLIGHT, *lamps(1.25, 0.55, -4.52, (0.3, 0.1, 0.04)))
     lights.add(palette.INDICATOR, *[rounded_box((0.06, 0.06, 0.1), 0.02, (x, 1.45, z)) for x in (1.26, -1.26)
                                     for z in (-3.0, 0.0, 3.0)])

@@ -6,6 +6,7 @@ import math
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
                    trigger, sound)
+from streets import along, clear_of_roads, pavements, scenery, street_lamps, traffic_body
 from vehicles import SEAT_COUNT
 
 ROAD = "#3a3d42"
@@ -162,6 +163,7 @@ def at(origin, yaw, local):
 def roads(level):
     group = Obj("Roads")
     for index, ((x0, z0), (x1, z1), width) in enumerate(level.roads):
+        others = [other for other in level.roads if other is not level.roads[index]]
         length = math.hypot(x1 - x0, z1 - z0)
         yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
         centre = ((x0 + x1) / 2, 0.02, (z0 + z1) / 2)
@@ -169,6 +171,9 @@ def roads(level):
                                rotation=(0, yaw, 0), surface="asphalt"))
         for dash in range(int(length // 8)):
             offset = -length / 2 + 4 + dash * 8
+            # The centre line stops where another road crosses.
+            if not clear_of_roads(others, *along(level.roads[index], length / 2 + offset, 0), 2):
+                continue
             road.add(shape("plane", f"Line{dash}", (0, 0.01, offset), (0.25, 1, 3), LINE))
     return group
 
@@ -184,41 +189,6 @@ def barriers(level):
     for name, (x, z), (sx, sz) in sides:
         group.add(box(f"Wall{name}", (x, height / 2, z), (sx, height, sz), WALL, tag="env",
                       solid=True))
-    return group
-
-
-def _clear_of_roads(level, x, z, margin):
-    for (x0, z0), (x1, z1), width in level.roads:
-        dx, dz = x1 - x0, z1 - z0
-        length2 = dx * dx + dz * dz
-        t = max(0.0, min(1.0, ((x - x0) * dx + (z - z0) * dz) / length2))
-        if math.hypot(x - (x0 + t * dx), z - (z0 + t * dz)) < width / 2 + margin:
-            return False
-    return True
-
-
-def scenery(level, index):
-    """Trees and buildings on a grid, wherever they stand clear of every road."""
-    x0, x1, z0, z1 = level.bounds
-    group = Obj("Scenery")
-    count = 0
-    step = 14
-    for gx in range(int(x0) + 7, int(x1) - 3, step):
-        for gz in range(int(z0) + 7, int(z1) - 3, step):
-            if not _clear_of_roads(level, gx, gz, 9):
-                continue
-            if (gx * 7 + gz * 3 + index) % 5 == 0:
-                height = 6 + (gx + gz + index) % 3 * 3
-                tint = ("#b5a48c", "#8e9aa6", "#c7876b")[(gx + gz) % 3]
-                group.add(box(f"Building{count}", (gx, height / 2, gz), (8, height, 8), tint,
-                              tag="env", solid=True))
-            else:
-                # The trunk is the tree's own object (3 m, centred), the crown sits on it.
-                tree = group.add(Obj(f"Tree{count}", tag="env", position=(gx, 1.5, gz)).comp(
-                    "BoxCollider", size=[0.6, 3, 0.6]).comp(
-                    "MeshRenderer", shape="cylinder", size=[0.6, 3, 0.6], color=colour("#6b4a2b")))
-                tree.add(shape("sphere", "Crown", (0, 2.5, 0), (3.4, 3.4, 3.4), "#2f7d32"))
-            count += 1
     return group
 
 
@@ -396,8 +366,7 @@ def traffic(p, number, loop):
         {"type": "BoxCollider", "size": [2, 1.5, 4.5], "center": [0, 0.75, 0]},
         {"type": "PathFollower", "path": {"ref": path_id, "component": "WaypointPath"}, "speed": 8},
         sound("horn")])
-    car.add(box("Body", (0, 0.75, 0), (2, 1.1, 4.5), ("#1e88e5", "#e53935")[number % 2]))
-    car.add(box("Roof", (0, 1.55, -0.3), (1.8, 0.6, 2.4), "#cfd8dc"))
+    traffic_body(car, number)
     car.add(trigger("StopVolume", (0, 1, 5), (3, 2, 5), id=f"{p}stop{number}").comp(
         "TrafficAI", path={"ref": car_id, "component": "PathFollower"}, speed=8,
         hornSound={"ref": car_id, "component": "AudioSource"}))
@@ -579,7 +548,8 @@ GOALS = {"bay": trailer_goal, "destination": destination_goal, "end_point": end_
 def level_object(index, level):
     group = Obj(f"Level{index}", id=f"level{index}", active=False)
     group.add(intro_camera(level, index))
-    for piece in (roads(level), barriers(level), scenery(level, index), checkpoints(level, index)):
+    for piece in (roads(level), pavements(level), barriers(level), street_lamps(level),
+                  scenery(level, index), checkpoints(level, index)):
         group.add(piece)
     for piece in GOALS[level.kind](level, index):
         group.add(piece)

@@ -21,7 +21,8 @@ class Spec:
     """Size and physics of one vehicle; every number the shop shows comes from here. Sizes,
     axles and wheels follow the vehicle's model (docs/models.md)."""
 
-    def __init__(self, name, model, size, axles, wheels, mass, motor, top_speed, brake, steer):
+    def __init__(self, name, model, size, axles, wheels, mass, motor, top_speed, brake, steer,
+                 door_hinges=None):
         self.name = name
         self.model = model
         self.width, self.height, self.length = size
@@ -34,6 +35,9 @@ class Spec:
         self.top_speed = top_speed
         self.brake = brake
         self.steer = steer
+        # (x, z) of the front and the back door's hinge on a model with doors of its own (the
+        # bus: right-hand side, leaves running towards -z); None leaves the doors unseen.
+        self.door_hinges = door_hinges
 
     @property
     def file(self):
@@ -61,7 +65,7 @@ SPECS = [
     Spec("Ambulance", "ambulance", (2.32, 2.64, 6.46), ((2.05, 0.93), (-1.60, 0.93)),
          (LIGHT, LIGHT), 1600, 9800, 100, 9000, 36),
     Spec("CityBus", "bus", (2.61, 2.80, 11.32), ((3.55, 1.05), (-2.40, 0.95)), (TRUCK, DUAL),
-         3000, 17000, 72, 15000, 34),
+         3000, 17000, 72, 15000, 34, door_hinges=((1.30, 5.00), (1.30, 0.80))),
     Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
          (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
@@ -170,13 +174,17 @@ def _cargo(spec):
     return cargo
 
 
-def _door(name, z, spec, clip, controller_file):
-    """A door on the kerb side; its animator's event plays the door's sound."""
-    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5),
-                components=[sound(clip)])
-    hinge.comp("Animator", controller=controller_file)
-    hinge.add(box("Panel", (0, spec.height * 0.45, -0.5), (0.06, spec.height * 0.6, 1.0),
-                  "#2b3b48"))
+def _door(name, number, spec, clip, controller_file):
+    """A door hinge on the kerb (+x) side; its animator swings it and its event plays the door's
+    sound. A vehicle whose model has doors shows the door leaf there."""
+    if spec.door_hinges is None:
+        x, z = spec.width / 2, spec.door_z + 0.5 - 3.2 * number
+    else:
+        x, z = spec.door_hinges[number]
+    hinge = Obj(name, id=name.lower(), position=(x, 0.40 - RIDE_HEIGHT, z),
+                components=[sound(clip), {"type": "Animator", "controller": controller_file}])
+    if spec.door_hinges is not None:
+        hinge.add(Obj("Leaf", components=[{"type": "MeshRenderer", "mesh": "models/bus_door.glb"}]))
     return hinge
 
 
@@ -228,8 +236,8 @@ def vehicle(spec):
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
         _cargo(spec),
         Obj("Wheels", children=wheel_models),
-        _door("FrontDoor", spec.door_z, spec, "door_open", "animators/front_door.json"),
-        _door("BackDoor", spec.door_z - 3.2, spec, "door_close", "animators/back_door.json"),
+        _door("FrontDoor", 0, spec, "door_open", "animators/front_door.json"),
+        _door("BackDoor", 1, spec, "door_close", "animators/back_door.json"),
         bus_path,
         Obj("Engine", id="engine", components=[
             sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
@@ -238,8 +246,10 @@ def vehicle(spec):
 
 
 def door_controller(sound_state):
-    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound."""
-    swing = 95
+    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound.
+    The leaf runs towards -z from its hinge on the +x side, so it opens outwards turning by a
+    negative yaw."""
+    swing = -95
 
     def swing_state(name, start, end):
         events = [event(0, "play")] if name == sound_state else []

@@ -19,11 +19,12 @@ void MissionNavigation::awake() {
 }
 
 void MissionNavigation::start() {
-  mesh_ = NavMesh::build(staticColliderGeometry(engine()));
+  mesh_ = NavMesh::shared(staticColliderGeometry(engine()));
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {
-  return mesh_ ? mesh_->findPath(from, to) : std::vector<Vec3>{};
+  const NavMesh* mesh = this->mesh();
+  return mesh ? mesh->findPath(from, to) : std::vector<Vec3>{};
 }
 
 std::vector<Vec3> routeBetween(Vec3 from, Vec3 to) {

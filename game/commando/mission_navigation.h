@@ -1,6 +1,8 @@
-// The mission's walkable area: a navigation mesh built once at start from the
+// The mission's walkable area: a navigation mesh made at start from the
 // scene's static colliders (ground, walls, buildings of the mission in play),
-// used by the enemies and the hostage to walk around obstacles.
+// used by the enemies and the hostage to walk around obstacles. It is built
+// while the objective shows, ready by the first route asked for; a layout
+// played again shares the mesh built the first time.
 #pragma once
 
 #include <memory>
@@ -21,12 +23,15 @@ class MissionNavigation : public Component {
 
   // Route corners from `from` to `to` (see NavMesh::findPath).
   std::vector<Vec3> path(Vec3 from, Vec3 to) const;
-  bool built() const { return mesh_ != nullptr; }
+  // Waits for the mesh while its build is still running.
+  bool built() const { return mesh() != nullptr; }
 
   static void reflect(TypeBuilder<MissionNavigation>& t);
 
  private:
-  std::unique_ptr<NavMesh> mesh_;
+  const NavMesh* mesh() const { return mesh_.valid() ? mesh_.get().get() : nullptr; }
+
+  PendingNavMesh mesh_;
 };
 
 // `v` on the ground plane (its height dropped): walkers move and measure there.

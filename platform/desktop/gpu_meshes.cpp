@@ -75,7 +75,7 @@ const GpuMesh* GpuMeshes::model(const Mesh& asset) {
     geometry = &asset.geometry();
   } catch (const DataError& e) {
     err_ << "haulstrike: cannot draw the model: " << e.what() << "\n";
-    broken_[&asset] = true;
+    broken_.insert(&asset);
     return nullptr;
   }
   std::vector<unsigned> pictures;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "platform/engine/render.h"
@@ -44,7 +45,7 @@ class GpuMeshes {
   std::ostream& err_;
   std::map<MeshShape, GpuMesh> shapes_;
   std::map<const Mesh*, GpuMesh> models_;
-  std::map<const Mesh*, bool> broken_;
+  std::set<const Mesh*> broken_;
   std::vector<unsigned> pictures_;
 };
 

@@ -24,7 +24,7 @@ constexpr Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
 constexpr int kShadowMapSize = 1024;
 // Shadows are drawn this far from the camera, and from casters up to this
 // far towards the sun beyond that.
-constexpr float kShadowDistance = 60;
+constexpr float kShadowDistance = 80;
 constexpr float kCasterReach = 40;
 // Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
 constexpr float kFogDensity = 1.0f / 230;

@@ -137,7 +137,9 @@ class GltfReader {
   const tinygltf::Accessor& accessor(int index, const std::string& what) const {
     if (index < 0 || index >= static_cast<int>(model_.accessors.size()))
       fail(what + ": accessor " + std::to_string(index) + " does not exist");
-    return model_.accessors[static_cast<std::size_t>(index)];
+    const tinygltf::Accessor& found = model_.accessors[static_cast<std::size_t>(index)];
+    if (found.sparse.isSparse) fail(what + ": sparse accessors are not read");
+    return found;
   }
 
   // The bytes of element `i` of an accessor, bounds-checked against its buffer.

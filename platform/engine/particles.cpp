@@ -55,10 +55,11 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (lifetime <= 0) return;  // such particles would die before they are seen
   const Vec3 origin = transform().position();
   std::uniform_real_distribution<float> life(0.75f, 1.0f);
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
-    particles_.push_back({origin, launchVelocity(), 0, std::max(lifetime, 0.0f) * life(random_)});
+    particles_.push_back({origin, launchVelocity(), 0, lifetime * life(random_)});
 }
 
 // A direction inside the cone, spread evenly over its solid angle.

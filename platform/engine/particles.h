@@ -32,7 +32,7 @@ class ParticleSystem : public Component {
   float rate = 10;
   // Particles emitted at once by each Play.
   int burst = 0;
-  // Seconds a particle lives (each one 75-100 % of it).
+  // Seconds a particle lives (each one 75-100 % of it); 0 or less emits none.
   float lifetime = 1;
   // Launch speed in m/s (each particle 50-100 % of it).
   float speed = 2;

@@ -48,7 +48,8 @@ class MeshRenderer : public Component {
   Surface surface = Surface::Plain;
   // Base colour when no material is set.
   Color color = Color::white();
-  // Shared materials, in the order of the mesh's parts.
+  // Shared materials; the first one colours the renderer (a model's parts keep
+  // their own colours, tinted by it).
   std::vector<Ref<Material>> materials;
 
   static void reflect(TypeBuilder<MeshRenderer>& t);

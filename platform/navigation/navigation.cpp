@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "platform/engine/physics.h"
 
@@ -22,6 +23,8 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxQueryNodes = 4096;
 // How far from the mesh a start or end point may lie (half extents, metres).
 constexpr float kSearchExtents[3] = {2, 4, 2};
+// How many distinct layouts NavMesh::shared keeps built.
+constexpr std::size_t kSharedMeshes = 16;
 
 // The eight corners of a box in its object's space, then in world space.
 std::array<Vec3, 8> boxCorners(const Transform& transform, Vec3 center, Vec3 size) {
@@ -222,6 +225,25 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry,
   impl->query = dtAllocNavMeshQuery();
   if (!impl->query || dtStatusFailed(impl->query->init(impl->mesh, kMaxQueryNodes))) return nullptr;
   return std::unique_ptr<NavMesh>(new NavMesh(std::move(impl)));
+}
+
+PendingNavMesh NavMesh::shared(const NavGeometry& geometry, const NavMeshSettings& settings) {
+  struct Entry {
+    NavGeometry geometry;
+    NavMeshSettings settings;
+    PendingNavMesh mesh;
+  };
+  static std::deque<Entry> entries;
+  auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
+    return entry.settings == settings && entry.geometry == geometry;
+  });
+  if (found != entries.end()) return found->mesh;
+  if (entries.size() == kSharedMeshes) entries.pop_front();
+  PendingNavMesh mesh = std::async(std::launch::async, [geometry, settings] {
+                          return std::shared_ptr<const NavMesh>(build(geometry, settings));
+                        }).share();
+  entries.push_back(Entry{geometry, settings, mesh});
+  return mesh;
 }
 
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -77,6 +77,14 @@ if [ $? != 1 ] || [[ "$output" != *"prefs: no data directory"* ]]; then
   failures=$((failures + 1))
 fi
 
+# Without a display the windowed game says so and stops instead of running unseen.
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$binary" "${data[@]}" --frames 1 2>&1)
+if [ $? != 1 ] || { [[ "$output" != *"no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless"* ]] &&
+  [[ "$output" != *"this build has no desktop front end"* ]]; }; then
+  echo "FAIL: windowed without a display: $output"
+  failures=$((failures + 1))
+fi
+
 # Quiet by default: a headless run prints its own lines, not the info log.
 output=$("$binary" "${data[@]}" --headless --frames 120 2>&1)
 if [[ "$output" == *"[info]"* ]]; then

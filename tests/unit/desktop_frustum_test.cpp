@@ -43,7 +43,7 @@ TEST(DesktopFrustum, KeepsSpheresInsideOrAcrossItsPlanesAndDropsThoseOutside) {
 
 TEST(DesktopFrustum, TheShadowViewHoldsTheSliceAndTheCastersTowardsTheSun) {
   for (const Eye& eye : kEyes) {
-    auto corners = viewSliceCorners(eye.position, eye.rotation, 60, 16.0f / 9, 0.3f, 60);
+    auto corners = viewSliceCorners(eye.position, eye.rotation, 60, 16.0f / 9, 0.3f, 80);
     ShadowView shadow = fitShadowView(corners, kTowardsSun, kMapSize, 40);
     for (Vec3 corner : corners) {
       EXPECT_TRUE(insideClip(shadow.viewProjection, corner));

@@ -189,6 +189,14 @@ TEST_F(MeshTest, BadGeometryNamesTheFileOnFirstUse) {
        "expected 3 floats"},
       {"node.glb", [](TriangleModel& m) { m.gltf["nodes"][0]["children"] = {7}; },
        "node 7 does not exist"},
+      {"sparse.glb",
+       [](TriangleModel& m) {
+         m.gltf["accessors"][0]["sparse"] = {
+             {"count", 1},
+             {"indices", {{"bufferView", 1}, {"componentType", 5123}}},
+             {"values", {{"bufferView", 0}}}};
+       },
+       "sparse accessors are not read"},
       {"outside.gltf", [](TriangleModel& m) { m.gltf["buffers"][0]["uri"] = "../secret.bin"; },
        "outside the model's folder"},
   };

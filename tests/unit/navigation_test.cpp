@@ -81,6 +81,18 @@ TEST_F(NavigationTest, UnreachableGoalEndsNearestToItAndOffMeshStartHasNoPath) {
   EXPECT_FALSE(mesh->onMesh({100, 0, 100}));
 }
 
+TEST_F(NavigationTest, SharedMeshIsBuiltOncePerLayout) {
+  ground();
+  GameObject& wall = box("Wall", {0, 1.5f, 0}, {16, 3, 1});
+  auto first = NavMesh::shared(staticColliderGeometry(engine())).get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(NavMesh::shared(staticColliderGeometry(engine())).get(), first);
+  wall.transform().setPosition({0, 1.5f, 2});
+  auto moved = NavMesh::shared(staticColliderGeometry(engine())).get();
+  ASSERT_NE(moved, first);
+  EXPECT_FALSE(crossesAt(moved->findPath({0, 0, -6}, {0, 0, 6}), {0, 0, -6}, 2, 8));
+}
+
 TEST_F(NavigationTest, NothingWalkableBuildsNoMesh) {
   EXPECT_EQ(NavMesh::build(staticColliderGeometry(engine())), nullptr);
   box("Pole", {0, 5, 0}, {0.2f, 10, 0.2f});

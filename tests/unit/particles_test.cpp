@@ -46,6 +46,11 @@ TEST_F(ParticlesTest, AOneShotEndsAfterItsDurationAndTheCapHolds) {
   EXPECT_EQ(p.particles().size(), 50u);
   p.Emit(10);
   EXPECT_EQ(p.particles().size(), 50u);
+
+  ParticleSystem& unseen = system();
+  unseen.lifetime = 0;
+  unseen.Emit(5);
+  EXPECT_TRUE(unseen.particles().empty());
 }
 
 TEST_F(ParticlesTest, ParticlesLeaveAlongTheTurnedDirectionAndFall) {

@@ -390,6 +390,18 @@ TEST_F(StoreTest, KillBetweenTheRenamesOfAMoveAsideLosesNothing) {
   }
 }
 
+TEST_F(StoreTest, JournalWithoutAnyDatabaseIsKeptNotDeleted) {
+  writeBytes(fs::path(dbFile().string() + "-wal"), "a stray journal");
+  auto store = Store::open(dir_);
+  EXPECT_FALSE(fs::exists(dbFile().string() + "-wal") &&
+               readBytes(fs::path(dbFile().string() + "-wal")) == "a stray journal");
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    if (readBytes(entry.path()) == "a stray journal") kept.push_back(entry.path().filename());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].starts_with("settings.db.corrupt-") && kept[0].ends_with("-wal")) << kept[0];
+}
+
 // Sets environment variables for one test and restores them afterwards.
 class ScopedEnvironment {
  public:
