@@ -380,9 +380,9 @@ def canvas():
         ]),
         outcome_panel("Pause", "pause_panel", [
             ui.title("Title", "PAUSED", position=(0, -24), size=(400, 60)),
-            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 50)),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -26), style="secondary"),
-            outcome_button("Home", "HOME", "HomeBtClick", (0, -102), style="neutral"),
+            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 30)),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -50), style="secondary"),
+            outcome_button("Home", "HOME", "HomeBtClick", (0, -130), style="neutral"),
         ]),
         outcome_panel("LevelUp", "levelup_panel", [
             ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",
