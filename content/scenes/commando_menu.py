@@ -5,10 +5,9 @@ no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_mission import WEAPONS as FIGURES
-from commando_world import mesh
 from menu_backdrops import commando_pad
-from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
-                        question_panel, settings_panel)
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
+                        music, question_panel, settings_panel)
 
 # (name, price in coins, description)
 WEAPONS = [
@@ -125,7 +124,7 @@ def store(action):
 def weapon_panel():
     cards = [weapon_card(i, name, info) for i, (name, _, info) in enumerate(WEAPONS)]
     confirm = ui.backdrop("Confirm", id="confirm_panel", active=False, children=[
-        ui.panel("Dialog", size=(560, 260), children=[
+        dialog((560, 260), [
             ui.label("Question", "BUY THIS WEAPON?", position=(0, 60), size=(500, 50),
                      font="heading"),
             button("Yes", "YES", store("PurchaseYes"), position=(-130, -50), size=(200, 60)),
@@ -177,7 +176,7 @@ def supply_row(name, text, icon_name, count_name, count_id, buy_name, y, purchas
 
 def consumables_panel():
     return ui.backdrop("ConsumablesPanel", id="consumables_panel", active=False, children=[
-        ui.panel("Dialog", size=(680, 420), children=[
+        dialog((680, 420), [
             ui.title("Title", "SUPPLIES", position=(0, -20), size=(500, 60)),
             ui.chip("Coins", "coins", "0", at="top", position=(0, -90), size=(220, 52),
                     text_id="consumable_coins"),
@@ -196,7 +195,7 @@ def notice(name, id, message, buttons, icon_id=None):
         children.append(Obj("Icon", id=icon_id, components=[
             ui.rect("center", (0, 0), (72, 72)), component("Image")]))
     return ui.backdrop(name, id=id, active=False, children=[
-        ui.panel("Dialog", size=(580, 300), children=children + buttons)])
+        dialog((580, 300), children + buttons)])
 
 
 def canvas():
@@ -232,12 +231,12 @@ def lightened(hex_colour):
 
 
 def showroom():
-    """The soldier of the weapon on show, in that weapon's uniform tint, on a crate
-    between the title and the weapon's card."""
-    models = [mesh("crate", (0, -0.6, 1.5), obj_name="Plinth")]
+    """The soldier of the weapon on show, in that weapon's uniform tint, standing
+    right of the weapon's card and clear of every step's buttons."""
+    models = []
     for i, figure in enumerate(FIGURES):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 0.6, 1.5],
-                          rotation=[0, 200, 0], components=[
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[2.6, 0, -1],
+                          rotation=[0, 205, 0], components=[
                               component("MeshRenderer", mesh="models/soldier_player.glb",
                                         color=colour(lightened(figure[4]))),
                               component("Animation"),

@@ -6,7 +6,8 @@ mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_world import dressed_wall, wall_models, world
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
+from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
+                        music)
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
 RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
@@ -363,7 +364,7 @@ def outcome_button(name, text, op, position, id=None, active=True, style="primar
 
 def outcome_panel(name, id, children):
     return ui.backdrop(name, id=id, active=False, children=[
-        ui.panel("Dialog", size=(760, 420), children=children)])
+        dialog((760, 420), children)])
 
 
 def canvas():
@@ -379,9 +380,9 @@ def canvas():
         ]),
         outcome_panel("Pause", "pause_panel", [
             ui.title("Title", "PAUSED", position=(0, -24), size=(400, 60)),
-            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 50)),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -26), style="secondary"),
-            outcome_button("Home", "HOME", "HomeBtClick", (0, -102), style="neutral"),
+            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 30)),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -50), style="secondary"),
+            outcome_button("Home", "HOME", "HomeBtClick", (0, -130), style="neutral"),
         ]),
         outcome_panel("LevelUp", "levelup_panel", [
             ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",

@@ -5,7 +5,7 @@ rewarded video), and on to the level selection."""
 
 from lib import Obj, binding, colour, component, prefab_instance, ref, scene, ui
 from menu_backdrops import showroom_yard
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
+from menu_parts import TOP_ROW, button, button_sound, dialog, icon_button, loading_panel
 from vehicles import SPECS, ratings
 
 PRICES = {"Hauler": 0, "Roadster": 2000, "Titan": 5000, "Ambulance": 8000, "CityBus": 12000,
@@ -66,7 +66,7 @@ def canvas():
         button("Play", "PLAY", shop("playGame"), icon_name="play", at="bottom_right",
                position=(-24, 24), size=(260, 70), id="play"),
         ui.backdrop("OutOfCash", id="out_of_cash", children=[
-            ui.panel("Dialog", size=(600, 300), children=[
+            dialog((600, 300), [
                 ui.label("Message", "Not enough cash", position=(0, 70), size=(540, 50),
                          font="heading", id="out_of_cash_text"),
                 button("WatchVideo", "WATCH VIDEO", shop("showRewaredVideo"), style="gold",
