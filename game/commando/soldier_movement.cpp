@@ -2,6 +2,11 @@
 
 namespace hs::game {
 
+namespace {
+// Half the figure's width: how close its centre comes to a wall.
+constexpr float kBodyRadius = 0.35f;
+}  // namespace
+
 void SoldierMovement::update() {
   auto& input = engine().input();
   float dt = engine().time().deltaTime();
@@ -10,7 +15,9 @@ void SoldierMovement::update() {
   Vec3 ahead = transform().forward();
   ahead.y = 0;
   float step = input.getAxis("Vertical") * moveSpeed * dt;
-  if (step != 0) transform().translate(ahead * step, Space::World);
+  if (step != 0)
+    transform().translate(
+        engine().physics().slide(transform().position(), kBodyRadius, ahead * step), Space::World);
 }
 
 }  // namespace hs::game

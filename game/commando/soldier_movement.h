@@ -1,5 +1,6 @@
 // Walks the player figure with the "Vertical" axis and turns it with the
-// "Horizontal" axis, on the ground plane.
+// "Horizontal" axis, on the ground plane. Walls and buildings stop it: it
+// slides along them and never passes through.
 #pragma once
 
 #include "platform/engine.h"
