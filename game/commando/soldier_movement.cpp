@@ -6,6 +6,11 @@
 
 namespace hs::game {
 
+namespace {
+// Half the figure's width: how close its centre comes to a wall.
+constexpr float kBodyRadius = 0.35f;
+}  // namespace
+
 void SoldierMovement::update() {
   auto& input = engine().input();
   float dt = engine().time().deltaTime();
@@ -17,7 +22,9 @@ void SoldierMovement::update() {
   ahead.y = 0;
   float walk = input.getAxis("Vertical") + (pad ? static_cast<float>(pad->walk) : 0.0f);
   float step = std::clamp(walk, -1.0f, 1.0f) * moveSpeed * dt;
-  if (step != 0) transform().translate(ahead * step, Space::World);
+  if (step != 0)
+    transform().translate(
+        engine().physics().slide(transform().position(), kBodyRadius, ahead * step), Space::World);
 }
 
 }  // namespace hs::game

@@ -12,13 +12,37 @@ namespace hs::game {
 
 namespace {
 
-// The first detector of type T that is live and not done, as its object.
+// Keeps `component` in `first` when none is kept yet and it is a live detector
+// of type T that is not done.
 template <class T, class Done>
-GameObject* firstLive(const Engine& engine, Done done) {
-  for (T* detector : engine.findObjectsOfType<T>())
-    if (detector->enabled() && !done(*detector)) return &detector->gameObject();
-  return nullptr;
+void keepFirstLive(GameObject*& first, Component& component, Done done) {
+  if (first) return;
+  if (auto* detector = dynamic_cast<T*>(&component);
+      detector && detector->enabled() && !done(*detector))
+    first = &detector->gameObject();
 }
+
+// The first live detector of each kind in scene order, found in one walk over the scene.
+struct LiveDetectors {
+  GameObject* bay = nullptr;
+  GameObject* pickUp = nullptr;
+  GameObject* busStop = nullptr;
+  GameObject* endPoint = nullptr;
+  GameObject* destination = nullptr;
+
+  explicit LiveDetectors(const Engine& engine) {
+    engine.forEachObject([&](GameObject& object) {
+      if (!object.activeInHierarchy()) return;
+      for (const auto& component : object.components()) {
+        keepFirstLive<ParkingManager>(bay, *component, [](auto& d) { return d.FinisheD; });
+        keepFirstLive<amublancePark>(pickUp, *component, [](auto& d) { return d.park; });
+        keepFirstLive<parkManager>(busStop, *component, [](auto& d) { return d.park; });
+        keepFirstLive<levelEndPoint>(endPoint, *component, [](auto& d) { return d.park; });
+        keepFirstLive<DestinationManager>(destination, *component, [](auto&) { return false; });
+      }
+    });
+  }
+};
 
 // A bay takes a hitched trailer: until it is hitched, the trailer's coupling comes first.
 ZodeRedozJoint* trailerToHitch() {
@@ -29,14 +53,14 @@ ZodeRedozJoint* trailerToHitch() {
 }  // namespace
 
 GameObject* findCurrentGoal(const Engine& engine) {
-  if (auto* bay = firstLive<ParkingManager>(engine, [](auto& d) { return d.FinisheD; })) {
+  const LiveDetectors live(engine);
+  if (live.bay) {
     ZodeRedozJoint* hitch = trailerToHitch();
-    return hitch ? &hitch->gameObject() : bay;
+    return hitch ? &hitch->gameObject() : live.bay;
   }
-  if (auto* place = firstLive<amublancePark>(engine, [](auto& d) { return d.park; })) return place;
-  if (auto* stop = firstLive<parkManager>(engine, [](auto& d) { return d.park; })) return stop;
-  if (auto* end = firstLive<levelEndPoint>(engine, [](auto& d) { return d.park; })) return end;
-  return firstLive<DestinationManager>(engine, [](auto&) { return false; });
+  if (live.pickUp) return live.pickUp;
+  if (live.busStop) return live.busStop;
+  return live.endPoint ? live.endPoint : live.destination;
 }
 
 float compassHeading(Vec3 direction) {

@@ -168,6 +168,33 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   bool hitTriggers_;
 };
 
+// The first solid collider without a Rigidbody that a swept shape meets, when
+// the sweep goes into it (not out of a contact).
+struct ClosestStaticSweep : btCollisionWorld::ClosestConvexResultCallback {
+  ClosestStaticSweep(const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return !isTriggerObject(*object) && !ownerOf(*object) &&
+           ClosestConvexResultCallback::needsCollision(proxy);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorldSpace) override {
+    btVector3 normal =
+        normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+};
+
+// A slide is swept again along what it meets at most this often.
+constexpr int kSlidePasses = 3;
+// Gap kept to a collider the slide stops at, metres.
+constexpr float kSlideSkin = 0.01f;
+
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
 struct Contact {
@@ -847,6 +874,27 @@ std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float ma
   if (!collider) return std::nullopt;
   return RaycastHit{collider, fromBt(hit.m_hitPointWorld), fromBt(hit.m_hitNormalWorld),
                     hit.m_closestHitFraction * maxDistance};
+}
+
+Vec3 Physics::slide(Vec3 from, float radius, Vec3 motion) {
+  impl_->syncIn();
+  btSphereShape sphere(radius);
+  Vec3 moved{};
+  for (int pass = 0; pass < kSlidePasses && motion.sqrLength() > 0; ++pass) {
+    const btTransform start(btQuaternion::getIdentity(), toBt(from + moved));
+    const btTransform end(btQuaternion::getIdentity(), toBt(from + moved + motion));
+    ClosestStaticSweep hit(start.getOrigin(), end.getOrigin());
+    impl_->world.convexSweepTest(&sphere, start, end, hit);
+    if (!hit.hasHit()) return moved + motion;
+    const float length = motion.length();
+    const float fraction = hit.m_closestHitFraction;
+    const Vec3 free = motion * (std::max(0.0f, fraction * length - kSlideSkin) / length);
+    const Vec3 normal = fromBt(hit.m_hitNormalWorld).normalized();
+    moved += free;
+    motion -= free;
+    motion -= normal * dot(motion, normal);
+  }
+  return moved;
 }
 
 void Physics::scriptTriggerEnter(Collider& mover, Collider& volume) {

@@ -176,6 +176,12 @@ class Physics {
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     bool hitTriggers = false);
 
+  // The part of `motion` a sphere of `radius` centred at `from` can make among
+  // the solid colliders that have no Rigidbody (ground, walls, buildings): up
+  // to the first one it meets, then sliding along it. Bodies and triggers are
+  // passed through; a contact the motion leaves does not hold it.
+  Vec3 slide(Vec3 from, float radius, Vec3 motion);
+
   // Scripted contacts (scenario runner). A scripted overlap enters at the next
   // step, stays every step and exits at the step after scriptTriggerExit.
   void scriptTriggerEnter(Collider& mover, Collider& volume);
