@@ -129,6 +129,21 @@ def _wheels(spec):
     return wheels, models
 
 
+def _dust(wheels):
+    """Names a dust system for each wheel (docs/rendering.md's preset) and returns
+    their objects: the controller plays one while its wheel brakes hard."""
+    systems = []
+    for index, wheel in enumerate(wheels):
+        dust_id = f"dust_{index}"
+        wheel["dust"] = {"ref": dust_id, "component": "ParticleSystem"}
+        systems.append(Obj(f"Dust{index}", id=dust_id, components=[
+            {"type": "ParticleSystem", "playOnAwake": False, "rate": 40, "lifetime": 1.4,
+             "speed": 1.2, "spread": 60, "gravity": -0.3, "drag": 1.5,
+             "startColor": [0.62, 0.55, 0.45, 0.55], "endColor": [0.7, 0.65, 0.55, 0],
+             "startSize": 0.5, "endSize": 2.0, "maxParticles": 120}]))
+    return systems
+
+
 def _body(spec):
     body = Obj("Body")
     seats = body.add(Obj("Seats"))
@@ -217,6 +232,7 @@ def _bus_path(spec):
 
 def vehicle(spec):
     wheels, wheel_models = _wheels(spec)
+    dust = _dust(wheels)
     bus_path, board_ids, leave_ids = _bus_path(spec)
     action_position = (spec.width / 2 + 5, 3.5, spec.length / 2 + 4)
     root = Obj(spec.name, tag="Player", components=[
@@ -241,6 +257,7 @@ def vehicle(spec):
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
         _cargo(spec),
         Obj("Wheels", children=wheel_models),
+        Obj("Dust", children=dust),
         _door("FrontDoor", 0, spec, "door_open", "animators/front_door.json"),
         _door("BackDoor", 1, spec, "door_close", "animators/back_door.json"),
         bus_path,
