@@ -167,9 +167,10 @@ def scenery(level, index):
 
 
 def traffic_body(car, number):
-    """The traffic car's model and its four wheels."""
+    """The traffic car's model and its four wheels, rolling as it drives."""
     file, half_base = TRAFFIC_CARS[number % len(TRAFFIC_CARS)]
     car.add(model("Body", file))
     for label, x, z in (("FL", -CAR_WHEEL_X, half_base), ("FR", CAR_WHEEL_X, half_base),
                         ("RL", -CAR_WHEEL_X, -half_base), ("RR", CAR_WHEEL_X, -half_base)):
-        car.add(model(f"Wheel{label}", "wheel_car", (x, CAR_WHEEL_RADIUS, z)))
+        wheel = car.add(model(f"Wheel{label}", "wheel_car", (x, CAR_WHEEL_RADIUS, z)))
+        wheel.comp("RollingWheel", radius=CAR_WHEEL_RADIUS)
