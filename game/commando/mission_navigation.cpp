@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "game/commando/player_position_holdar.h"
+
 namespace hs::game {
 
 namespace {
 constexpr float kRerouteSeconds = 1;
 // A route corner counts as reached this close (metres, on the ground plane).
 constexpr float kArriveDistance = 0.4f;
+
+// Whether `object` would be active in hierarchy with `on` switched on and `off` switched off.
+bool activeWith(const GameObject& object, const GameObject* on, const GameObject* off) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at != on && (at == off || !at->activeSelf())) return false;
+  return true;
+}
 }  // namespace
 
 void MissionNavigation::reflect(TypeBuilder<MissionNavigation>& t) {
@@ -20,6 +29,19 @@ void MissionNavigation::awake() {
 
 void MissionNavigation::start() {
   mesh_ = NavMesh::shared(staticColliderGeometry(engine()));
+  prepareOtherLayouts();
+}
+
+void MissionNavigation::prepareOtherLayouts() {
+  const auto* holder = engine().findObjectOfType<playerPositionHoldar>();
+  if (!holder) return;
+  const GameObject* live = nullptr;
+  for (const auto& block : holder->LevelScontent)
+    if (block && block->activeInHierarchy()) live = block.get();
+  for (const auto& block : holder->LevelScontent)
+    if (const GameObject* other = block.get(); other && other != live)
+      NavMesh::shared(staticColliderGeometry(
+          engine(), [&](const GameObject& object) { return activeWith(object, other, live); }));
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {
