@@ -29,19 +29,20 @@ void MissionNavigation::awake() {
 
 void MissionNavigation::start() {
   mesh_ = NavMesh::shared(staticColliderGeometry(engine()));
-  prepareOtherLayouts();
+  prepareNextLayout();
 }
 
-void MissionNavigation::prepareOtherLayouts() {
+void MissionNavigation::prepareNextLayout() {
   const auto* holder = engine().findObjectOfType<playerPositionHoldar>();
   if (!holder) return;
-  const GameObject* live = nullptr;
-  for (const auto& block : holder->LevelScontent)
-    if (block && block->activeInHierarchy()) live = block.get();
-  for (const auto& block : holder->LevelScontent)
-    if (const GameObject* other = block.get(); other && other != live)
-      NavMesh::shared(staticColliderGeometry(
-          engine(), [&](const GameObject& object) { return activeWith(object, other, live); }));
+  const auto& blocks = holder->LevelScontent;
+  auto live = std::find_if(blocks.begin(), blocks.end(),
+                           [](const auto& block) { return block && block->activeInHierarchy(); });
+  if (live == blocks.end() || live + 1 == blocks.end() || !(live + 1)->get()) return;
+  const GameObject* on = (live + 1)->get();
+  const GameObject* off = live->get();
+  NavMesh::shared(staticColliderGeometry(
+      engine(), [&](const GameObject& object) { return activeWith(object, on, off); }));
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {
