@@ -3,6 +3,7 @@
 // colliders), and shortest walkable paths on it. No Recast type is visible here.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -22,8 +23,11 @@ struct NavGeometry {
 // The triangles of every enabled solid collider with no Rigidbody on an object
 // active in hierarchy: ground, walls, buildings, parked tanks. Boxes as boxes;
 // spheres and capsules as their bounding boxes. Bodies (soldiers, enemies,
-// anything with a Rigidbody) and triggers are left out.
-NavGeometry staticColliderGeometry(Engine& engine);
+// anything with a Rigidbody) and triggers are left out. With `counts`, the
+// objects it accepts stand in for those active in hierarchy (a layout not yet
+// switched on).
+NavGeometry staticColliderGeometry(Engine& engine,
+                                   const std::function<bool(const GameObject&)>& counts = {});
 
 struct NavMeshSettings {
   // Size of a voxel across and up, in metres.

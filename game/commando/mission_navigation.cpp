@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "game/commando/player_position_holdar.h"
+
 namespace hs::game {
 
 namespace {
 constexpr float kRerouteSeconds = 1;
 // A route corner counts as reached this close (metres, on the ground plane).
 constexpr float kArriveDistance = 0.4f;
+
+// Whether `object` would be active in hierarchy with `on` switched on and `off` switched off.
+bool activeWith(const GameObject& object, const GameObject* on, const GameObject* off) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at != on && (at == off || !at->activeSelf())) return false;
+  return true;
+}
 }  // namespace
 
 void MissionNavigation::reflect(TypeBuilder<MissionNavigation>& t) {
@@ -20,6 +29,20 @@ void MissionNavigation::awake() {
 
 void MissionNavigation::start() {
   mesh_ = NavMesh::shared(staticColliderGeometry(engine()));
+  prepareNextLayout();
+}
+
+void MissionNavigation::prepareNextLayout() {
+  const auto* holder = engine().findObjectOfType<playerPositionHoldar>();
+  if (!holder) return;
+  const auto& blocks = holder->LevelScontent;
+  auto live = std::find_if(blocks.begin(), blocks.end(),
+                           [](const auto& block) { return block && block->activeInHierarchy(); });
+  if (live == blocks.end() || live + 1 == blocks.end() || !(live + 1)->get()) return;
+  const GameObject* on = (live + 1)->get();
+  const GameObject* off = live->get();
+  NavMesh::shared(staticColliderGeometry(
+      engine(), [&](const GameObject& object) { return activeWith(object, on, off); }));
 }
 
 std::vector<Vec3> MissionNavigation::path(Vec3 from, Vec3 to) const {

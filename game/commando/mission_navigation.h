@@ -1,8 +1,9 @@
 // The mission's walkable area: a navigation mesh made at start from the
 // scene's static colliders (ground, walls, buildings of the mission in play),
 // used by the enemies and the hostage to walk around obstacles. It is built
-// while the objective shows, ready by the first route asked for; a layout
-// played again shares the mesh built the first time.
+// while the objective shows, ready by the first route asked for. The next
+// mission's layout is built meanwhile too, so the mission played next (or
+// again) finds its mesh ready.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,8 @@ class MissionNavigation : public Component {
   static void reflect(TypeBuilder<MissionNavigation>& t);
 
  private:
+  void prepareNextLayout();
+
   const NavMesh* mesh() const { return mesh_.valid() ? mesh_.get().get() : nullptr; }
 
   PendingNavMesh mesh_;

@@ -69,6 +69,15 @@ bool colliderBox(const Collider& collider, Vec3& center, Vec3& size) {
   return true;
 }
 
+// Whether a Rigidbody on the object or a parent carries its colliders, read
+// from the components alone (an object not yet switched on has no body in the
+// physics world).
+bool onBody(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at->getComponent<Rigidbody>()) return true;
+  return false;
+}
+
 struct RecastBuffers {
   rcContext context{false};
   rcHeightfield* solid = nullptr;
@@ -167,13 +176,14 @@ struct NavMesh::Impl {
   }
 };
 
-NavGeometry staticColliderGeometry(Engine& engine) {
+NavGeometry staticColliderGeometry(Engine& engine,
+                                   const std::function<bool(const GameObject&)>& counts) {
   NavGeometry geometry;
   engine.forEachObject([&](GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+    if (!(counts ? counts(object) : object.activeInHierarchy())) return;
     for (const Collider* collider : object.getComponents<Collider>()) {
       Vec3 center, size;
-      if (!collider->enabled() || collider->isTrigger || collider->attachedRigidbody() ||
+      if (!collider->enabled() || collider->isTrigger || onBody(object) ||
           !colliderBox(*collider, center, size))
         continue;
       addBox(geometry, boxCorners(object.transform(), center, size));

@@ -93,6 +93,24 @@ TEST_F(NavigationTest, SharedMeshIsBuiltOncePerLayout) {
   EXPECT_FALSE(crossesAt(moved->findPath({0, 0, -6}, {0, 0, 6}), {0, 0, -6}, 2, 8));
 }
 
+TEST_F(NavigationTest, LayoutNotYetSwitchedOnGivesTheGeometryItWillHave) {
+  ground();
+  GameObject& layout = engine().createObject("Layout");
+  layout.setActive(false);
+  box("Wall", {0, 1.5f, 0}, {16, 3, 1}).setParent(&layout);
+  GameObject& walker = box("Walker", {0, 1, 5}, {1, 2, 1});
+  walker.addComponent<Rigidbody>().isKinematic = true;
+  walker.setParent(&layout);
+  NavGeometry ahead = staticColliderGeometry(engine(), [&](const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent())
+      if (at != &layout && !at->activeSelf()) return false;
+    return true;
+  });
+  layout.setActive(true);
+  EXPECT_EQ(ahead, staticColliderGeometry(engine()));
+  EXPECT_EQ(ahead.vertices.size(), 16u);
+}
+
 TEST_F(NavigationTest, NothingWalkableBuildsNoMesh) {
   EXPECT_EQ(NavMesh::build(staticColliderGeometry(engine())), nullptr);
   box("Pole", {0, 5, 0}, {0.2f, 10, 0.2f});
