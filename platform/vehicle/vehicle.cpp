@@ -231,8 +231,8 @@ void VehicleController::fixedUpdate() {
     return;
   applyInputs();
   rig_->vehicle.updateVehicle(engine().time().fixedDeltaTime());
+  raiseDust();  // before the wheel models: placing them clears the wheels' contact
   placeWheelModels();
-  raiseDust();
 }
 
 // ---- follow camera -----------------------------------------------------------------

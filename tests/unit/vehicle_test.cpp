@@ -100,6 +100,7 @@ TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
     system.Stop();
     system.rate = 100;
     wheel.dust = &system;
+    wheel.model = &engine().createObject("Wheel");
     dust.push_back(&system);
   }
   auto playing = [&] {
