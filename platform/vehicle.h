@@ -12,6 +12,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/reflection.h"
 
@@ -41,6 +42,9 @@ struct VehicleWheel {
   bool drive = false;      // driven by the motor
   bool handbrake = false;  // held by the handbrake
   Ref<GameObject> model;   // optional visual placed on the wheel each step
+  // Optional dust or smoke, kept at the tyre's contact point: it plays while
+  // this wheel brakes hard on the ground (see VehicleController::dustSpeed).
+  Ref<ParticleSystem> dust;
 
   static void reflect(TypeBuilder<VehicleWheel>& t);
 };
@@ -84,6 +88,10 @@ class VehicleController : public Component {
   float engineIdlePitch = 0.8f;
   float engineTopPitch = 2.0f;
 
+  // Wheels with dust raise it while braking hard (brake or, on a handbrake
+  // wheel, the handbrake at least half on) above this speed in km/h.
+  float dustSpeed = 15;
+
   // Speed in km/h (magnitude of the chassis velocity).
   float speed() const;
 
@@ -105,6 +113,10 @@ class VehicleController : public Component {
   void applyInputs();
   void placeWheelModels();
   void tuneEngineSound();
+  float brake() const;
+  float handbrake() const;
+  bool brakingHard(const VehicleWheel& wheel) const;
+  void raiseDust();
 
   std::unique_ptr<Rig> rig_;
   bool keyboardDriving_ = false;

@@ -35,6 +35,8 @@ std::string parseMemberPath(std::string_view path, std::vector<Selector>& select
       std::size_t close = path.find(']', pos);
       if (close == std::string_view::npos || close == pos + 1) throw bad();
       std::string digits(path.substr(pos + 1, close - pos - 1));
+      // Nine digits keep every index inside the range stoul reads.
+      if (digits.size() > 9) throw bad();
       for (char c : digits)
         if (!std::isdigit(static_cast<unsigned char>(c))) throw bad();
       selectors.push_back(Selector{"", std::stoul(digits), true});

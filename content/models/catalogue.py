@@ -25,10 +25,10 @@ set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in
   see-through glass (the bus shelter's) has an alpha below 1 and `alphaMode` `BLEND`.
 - Some materials (walls, roofs, cladding, concrete, paving, wood, foliage, glass, the trailer's
   panels, the pickup's bed liner, container sides, tank tracks, camouflage on the player soldier
-  and the tank) also have a `baseColorTexture`: a small grey pattern (a PNG of at most 256 x 256, embedded in the
-  file) that the colour tints, repeating with a fixed size in metres. Their primitives carry
-  `TEXCOORD_0`, projected from the model's frame along each vertex's main normal axis, so the
-  pattern keeps its scale on every face.
+  and the tank) also have a `baseColorTexture`: a small grey pattern (a PNG of at most 256 x
+  256, embedded in the file) that the colour tints, repeating with a fixed size in metres. Their
+  primitives carry `TEXCOORD_0`, projected from the model's frame along each vertex's main
+  normal axis, so the pattern keeps its scale on every face.
 - A vehicle's painted shell uses the material "Paint", so a livery can replace that one colour.
 - Markers are empty child nodes at attachment points; their positions are listed below in the
   model's own frame. "L" wheels are on the -x (left-hand) side, "R" on the +x side.

@@ -4,8 +4,10 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from menu_parts import (CLICK, TOP_ROW, button, button_sound, icon_button, loading_panel, music,
-                        question_panel, settings_panel)
+from commando_mission import WEAPONS as FIGURES
+from menu_backdrops import commando_pad
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
+                        music, question_panel, settings_panel)
 
 # (name, price in coins, description)
 WEAPONS = [
@@ -30,8 +32,9 @@ def switch(target):
 
 
 def screen(name, id, title, children, active=False):
-    """A menu step covering the window, its title below the banner strip."""
-    return ui.backdrop(name, id=id, active=active, children=[
+    """A menu step covering the window, its title below the banner strip; the helipad
+    behind shows through a light dimming."""
+    return ui.backdrop(name, id=id, active=active, colour_name=("#05080d", 0.4), children=[
         ui.title("Title", title, position=(0, TOP_ROW - 30), size=(800, 64)), *children])
 
 
@@ -121,7 +124,7 @@ def store(action):
 def weapon_panel():
     cards = [weapon_card(i, name, info) for i, (name, _, info) in enumerate(WEAPONS)]
     confirm = ui.backdrop("Confirm", id="confirm_panel", active=False, children=[
-        ui.panel("Dialog", size=(560, 260), children=[
+        dialog((560, 260), [
             ui.label("Question", "BUY THIS WEAPON?", position=(0, 60), size=(500, 50),
                      font="heading"),
             button("Yes", "YES", store("PurchaseYes"), position=(-130, -50), size=(200, 60)),
@@ -173,7 +176,7 @@ def supply_row(name, text, icon_name, count_name, count_id, buy_name, y, purchas
 
 def consumables_panel():
     return ui.backdrop("ConsumablesPanel", id="consumables_panel", active=False, children=[
-        ui.panel("Dialog", size=(680, 420), children=[
+        dialog((680, 420), [
             ui.title("Title", "SUPPLIES", position=(0, -20), size=(500, 60)),
             ui.chip("Coins", "coins", "0", at="top", position=(0, -90), size=(220, 52),
                     text_id="consumable_coins"),
@@ -192,7 +195,7 @@ def notice(name, id, message, buttons, icon_id=None):
         children.append(Obj("Icon", id=icon_id, components=[
             ui.rect("center", (0, 0), (72, 72)), component("Image")]))
     return ui.backdrop(name, id=id, active=False, children=[
-        ui.panel("Dialog", size=(580, 300), children=children + buttons)])
+        dialog((580, 300), children + buttons)])
 
 
 def canvas():
@@ -221,13 +224,21 @@ def canvas():
     ])
 
 
+def lightened(hex_colour):
+    """The colour halfway to white: a model's own colours tinted by it stay bright."""
+    channels = (int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return tuple((value + 1) / 2 for value in channels)
+
+
 def showroom():
+    """The soldier of the weapon on show, in that weapon's uniform tint, standing
+    right of the weapon's card and clear of every step's buttons."""
     models = []
-    for i in range(len(WEAPONS)):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[0, 1.5, 0],
-                          components=[
-                              component("MeshRenderer", shape="box", size=[2, 0.4, 0.3],
-                                        color=colour((0.3 + 0.08 * i, 0.3, 0.35))),
+    for i, figure in enumerate(FIGURES):
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[2.6, 0, -1],
+                          rotation=[0, 205, 0], components=[
+                              component("MeshRenderer", mesh="models/soldier_player.glb",
+                                        color=colour(lightened(figure[4]))),
                               component("Animation"),
                               component("WeaponDemoAnimtion", DemoAnimation="demo")]))
     return Obj("Showroom", children=models)
@@ -240,6 +251,7 @@ def panel_switch(name, id, source, target):
 def objects():
     return [
         Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
+        commando_pad(),
         button_sound(),
         *music("audio/commando_music.wav"),
         showroom(),

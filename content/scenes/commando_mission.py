@@ -6,7 +6,8 @@ mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_world import dressed_wall, wall_models, world
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel, music
+from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
+                        music)
 
 # (name, damage per shot, range, seconds between shots, body colour, shot sound)
 RIFLE, BANG = "audio/rifle_shot.wav", "audio/explosion.wav"
@@ -223,14 +224,19 @@ def wreck(level, kind, x, z):
     return obj
 
 
-def helicopter(level, x, z):
+def helicopter(level, x, z, passenger):
+    """The escape helicopter; `passenger`: the id of the hostage who boards it."""
+    boarding = {"passenger": ref(passenger, "Hostage"),
+                "boardingPoint": f"boarding{level}"} if passenger else {}
     return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
         component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
         component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
-                  PointArrow=f"arrow{level}"),
+                  PointArrow=f"arrow{level}", **boarding),
     ], children=[
         model("helicopter", position=(0, 0, 0)),
+        # The helicopter model's Boarding marker, at a walker's centre height.
+        Obj("Boarding", id=f"boarding{level}", position=[-1.6, 0.9, 0.2]),
         Obj("LargeRotor", id=f"rotor_l{level}", position=[0, 3.45, 0], components=[
             component("MeshRenderer", mesh="models/helicopter_rotor.glb"),
             component("RotateAround", enabled=False, Speed=720)]),
@@ -248,7 +254,8 @@ def mission_content(level, mission):
         block.add(enemy(level, i, x, z))
     for kind, x, z, shown in mission["tasks"]:
         if kind == "heli":
-            block.add(helicopter(level, x, z))
+            hostage = any(task[0] == "hostage" for task in mission["tasks"])
+            block.add(helicopter(level, x, z, f"hostage{level}" if hostage else None))
             sx, _, sz = mission["spawn"][0], 0, mission["spawn"][1]
             block.add(box("HeliArrow", ((x + sx) / 2, 3, (z + sz) / 2), (0.3, 0.3, 1.5), "#00ff00",
                           solid=False, id=f"arrow{level}"))
@@ -299,6 +306,7 @@ def hud_controls():
         ui.icon("Crosshair", "crosshair", size=(56, 56)),
         ui.icon("HitMarker", "crosshair", size=(80, 80), colour_name="#ff3b30", id="hit_marker",
                 active=False),
+        walk_pad(),
         ui.icon("HealthIcon", "health", at="bottom_left", position=(24, 64), size=(40, 40)),
         ui.bar("HealthBar", 1.0, at="bottom_left", position=(76, 72), size=(240, 24),
                fill_id="health_bar"),
@@ -324,6 +332,28 @@ def hud_controls():
     ])
 
 
+# The walk pad's arrows: name, operation, turn of the up-pointing arrow icon, position.
+WALK_ARROWS = [
+    ("Forward", "Forward", 0, (100, 280)),
+    ("TurnLeft", "TurnLeft", 90, (16, 196)),
+    ("TurnRight", "TurnRight", -90, (184, 196)),
+    ("Back", "Back", 180, (100, 112)),
+]
+
+
+def walk_pad():
+    """The touch player's walking control at the bottom left, above the health bar."""
+    pad = Obj("WalkPad", components=[ui.rect("stretch", size=(0, 0))])
+    for name, op, turn, position in WALK_ARROWS:
+        arrow = icon_button(name, "arrow", binding("walk_pad", "WalkPad", op), at="bottom_left",
+                            position=position, size=76)
+        arrow.children[0].rotation = [0, 0, turn]
+        pad.add(arrow)
+    pad.add(button("Stop", "STOP", binding("walk_pad", "WalkPad", "Stop"), style="neutral",
+                   at="bottom_left", position=(100, 196), size=(76, 76), font="small"))
+    return pad
+
+
 def hud(op):
     return binding("hud", "GamePlayUIController", op)
 
@@ -334,7 +364,7 @@ def outcome_button(name, text, op, position, id=None, active=True, style="primar
 
 def outcome_panel(name, id, children):
     return ui.backdrop(name, id=id, active=False, children=[
-        ui.panel("Dialog", size=(760, 420), children=children)])
+        dialog((760, 420), children)])
 
 
 def canvas():
@@ -350,9 +380,9 @@ def canvas():
         ]),
         outcome_panel("Pause", "pause_panel", [
             ui.title("Title", "PAUSED", position=(0, -24), size=(400, 60)),
-            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 50)),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -26), style="secondary"),
-            outcome_button("Home", "HOME", "HomeBtClick", (0, -102), style="neutral"),
+            outcome_button("Resume", "RESUME", "ResumeBtnClick", (0, 30)),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (0, -50), style="secondary"),
+            outcome_button("Home", "HOME", "HomeBtClick", (0, -130), style="neutral"),
         ]),
         outcome_panel("LevelUp", "levelup_panel", [
             ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",
@@ -403,6 +433,7 @@ def objects():
                       healthBoxText=ref("health_box_count", "Text"),
                       healSource=ref("player_health", "AudioSource"),
                       healClip="audio/health_pickup.wav")]),
+        Obj("Walking", id="walk_pad", components=[component("WalkPad")]),
         Obj("Controls", id="controls", components=[
             component("AudioSource", playOnAwake=False),
             component("GrenadeThrower", countText=ref("grenade_count", "Text"),

@@ -6,6 +6,7 @@ import math
 from lib import Obj, colour
 from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
                    trigger, sound)
+from streets import along, clear_of_roads, model, pavements, scenery, street_lamps, traffic_body
 from vehicles import SEAT_COUNT
 
 ROAD = "#3a3d42"
@@ -162,6 +163,7 @@ def at(origin, yaw, local):
 def roads(level):
     group = Obj("Roads")
     for index, ((x0, z0), (x1, z1), width) in enumerate(level.roads):
+        others = [other for other in level.roads if other is not level.roads[index]]
         length = math.hypot(x1 - x0, z1 - z0)
         yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
         centre = ((x0 + x1) / 2, 0.02, (z0 + z1) / 2)
@@ -169,6 +171,9 @@ def roads(level):
                                rotation=(0, yaw, 0), surface="asphalt"))
         for dash in range(int(length // 8)):
             offset = -length / 2 + 4 + dash * 8
+            # The centre line stops where another road crosses.
+            if not clear_of_roads(others, *along(level.roads[index], length / 2 + offset, 0), 2):
+                continue
             road.add(shape("plane", f"Line{dash}", (0, 0.01, offset), (0.25, 1, 3), LINE))
     return group
 
@@ -187,41 +192,6 @@ def barriers(level):
     return group
 
 
-def _clear_of_roads(level, x, z, margin):
-    for (x0, z0), (x1, z1), width in level.roads:
-        dx, dz = x1 - x0, z1 - z0
-        length2 = dx * dx + dz * dz
-        t = max(0.0, min(1.0, ((x - x0) * dx + (z - z0) * dz) / length2))
-        if math.hypot(x - (x0 + t * dx), z - (z0 + t * dz)) < width / 2 + margin:
-            return False
-    return True
-
-
-def scenery(level, index):
-    """Trees and buildings on a grid, wherever they stand clear of every road."""
-    x0, x1, z0, z1 = level.bounds
-    group = Obj("Scenery")
-    count = 0
-    step = 14
-    for gx in range(int(x0) + 7, int(x1) - 3, step):
-        for gz in range(int(z0) + 7, int(z1) - 3, step):
-            if not _clear_of_roads(level, gx, gz, 9):
-                continue
-            if (gx * 7 + gz * 3 + index) % 5 == 0:
-                height = 6 + (gx + gz + index) % 3 * 3
-                tint = ("#b5a48c", "#8e9aa6", "#c7876b")[(gx + gz) % 3]
-                group.add(box(f"Building{count}", (gx, height / 2, gz), (8, height, 8), tint,
-                              tag="env", solid=True))
-            else:
-                # The trunk is the tree's own object (3 m, centred), the crown sits on it.
-                tree = group.add(Obj(f"Tree{count}", tag="env", position=(gx, 1.5, gz)).comp(
-                    "BoxCollider", size=[0.6, 3, 0.6]).comp(
-                    "MeshRenderer", shape="cylinder", size=[0.6, 3, 0.6], color=colour("#6b4a2b")))
-                tree.add(shape("sphere", "Crown", (0, 2.5, 0), (3.4, 3.4, 3.4), "#2f7d32"))
-            count += 1
-    return group
-
-
 def checkpoints(level, index):
     group = Obj("CheckPoints")
     for number, (x, z, yaw) in enumerate(level.details.get("checkpoints", ()), start=1):
@@ -229,10 +199,9 @@ def checkpoints(level, index):
         gate = trigger(f"CheckPoint{number}", (x, 0.3, z), (14, 4, 2), id=f"m{index}_cp{number}",
                        rotation=(0, yaw, 0)).comp("iAmCheckPoint", mReset="reset_player")
         gate.get("BoxCollider")["center"] = [0, 1.7, 0]
-        for side in (-7.5, 7.5):
-            gate.add(shape("cylinder", "Post" + ("L" if side < 0 else "R"), (side, 2.2, 0),
-                           (0.4, 5, 0.4), "#f5f5f5"))
-        gate.add(shape("box", "Banner", (0, 4.7, 0), (15.4, 0.6, 0.2), "#1e88e5"))
+        # The arch, widened to span the road and its pavements, stands on the ground.
+        arch = gate.add(model("Arch", "checkpoint_arch", (0, -0.3, 0)))
+        arch.scale = (1.5, 1, 1)
         group.add(gate)
     return group
 
@@ -380,6 +349,7 @@ def destination_goal(level, index):
                      {"type": "Camera", "depth": 4}]))
     for side in (-4.5, 4.5):
         goal.add(shape("cylinder", "Flag", (side, 2, 4), (0.3, 4, 0.3), "#00c853"))
+    goal.add(model("Ring", "goal_ring")).scale = (1.3, 1, 1.3)
     pieces = [goal]
     for number, loop in enumerate(level.details.get("traffic", ())):
         pieces.extend(traffic(p, number, loop))
@@ -396,8 +366,7 @@ def traffic(p, number, loop):
         {"type": "BoxCollider", "size": [2, 1.5, 4.5], "center": [0, 0.75, 0]},
         {"type": "PathFollower", "path": {"ref": path_id, "component": "WaypointPath"}, "speed": 8},
         sound("horn")])
-    car.add(box("Body", (0, 0.75, 0), (2, 1.1, 4.5), ("#1e88e5", "#e53935")[number % 2]))
-    car.add(box("Roof", (0, 1.55, -0.3), (1.8, 0.6, 2.4), "#cfd8dc"))
+    traffic_body(car, number)
     car.add(trigger("StopVolume", (0, 1, 5), (3, 2, 5), id=f"{p}stop{number}").comp(
         "TrafficAI", path={"ref": car_id, "component": "PathFollower"}, speed=8,
         hornSound={"ref": car_id, "component": "AudioSource"}))
@@ -520,10 +489,9 @@ def bus_goal(level, index):
                           **({} if last else {"activeNext": f"{p}busstop{k + 1}"})}])
         volume.add(box("Sign", (4.2, 1.6, 6), (0.2, 3.2, 0.9), "#1565c0"))
         pieces.append(volume)
-        shelter = Obj(f"Shelter{k}", position=(x, 0, z), rotation=(0, yaw, 0))
-        shelter.add(box("Roof", (7.5, 2.6, 0), (2, 0.15, 5), "#90a4ae"))
-        shelter.add(box("Back", (8.4, 1.3, 0), (0.1, 2.6, 5), "#b0bec5"))
-        pieces.append(shelter)
+        # On the pavement, open towards the road.
+        sx, sz = at((x, z), yaw, (8.2, 0))
+        pieces.append(model(f"Shelter{k}", "bus_shelter", (sx, 0, sz), (0, yaw - 90, 0)))
     for rider, stops_of in sorted(riders.items()):
         pick, drop = stops_of["pick"], stops_of["drop"]
         (x, z), yaw = stops[pick]["at"]
@@ -579,7 +547,8 @@ GOALS = {"bay": trailer_goal, "destination": destination_goal, "end_point": end_
 def level_object(index, level):
     group = Obj(f"Level{index}", id=f"level{index}", active=False)
     group.add(intro_camera(level, index))
-    for piece in (roads(level), barriers(level), scenery(level, index), checkpoints(level, index)):
+    for piece in (roads(level), pavements(level), barriers(level), street_lamps(level),
+                  scenery(level, index), checkpoints(level, index)):
         group.add(piece)
     for piece in GOALS[level.kind](level, index):
         group.add(piece)

@@ -19,6 +19,13 @@ def button(name, text, *bindings, **placement):
     return ui.button(name, text, clicks(*bindings), **placement)
 
 
+def dialog(size, children):
+    """A dialog's body: the theme's panel colour, opaque, so the screen under it never
+    shows through its text."""
+    return ui.panel("Dialog", size=size, colour_name=(ui.PALETTE["panel"][0], 1.0),
+                    children=children)
+
+
 def icon_button(name, icon_name, *bindings, **placement):
     return ui.icon_button(name, icon_name, clicks(*bindings), **placement)
 
@@ -64,15 +71,15 @@ def settings_panel(main_panel):
         fields[field] = ref(f"{name.lower()}_dropdown", "Dropdown")
     children.append(button("Back", "BACK", binding("settings_panel", "SettingPanel", "BackBtn"),
                            style="neutral", position=(0, -190)))
-    dialog = ui.panel("Dialog", size=(620, 500), children=children)
+    body = dialog((620, 500), children)
     return ui.backdrop("SettingsPanel", id="settings_panel", active=False,
-                       children=[dialog]).comp("SettingPanel", **fields)
+                       children=[body]).comp("SettingPanel", **fields)
 
 
 def question_panel(name, id, question, yes, no, active=False):
     """A yes / no dialog over a dimmed screen."""
     return ui.backdrop(name, id=id, active=active, children=[
-        ui.panel("Dialog", size=(560, 280), children=[
+        dialog((560, 280), [
             ui.label("Question", question, position=(0, 60), size=(500, 60), font="heading"),
             button("Yes", "YES", yes, style="danger", position=(-130, -60), size=(200, 60)),
             button("No", "NO", no, style="neutral", position=(130, -60), size=(200, 60)),
@@ -81,7 +88,7 @@ def question_panel(name, id, question, yes, no, active=False):
 
 def no_network_panel(id, connection):
     return ui.backdrop("NoNetworkPanel", id=id, active=False, children=[
-        ui.panel("Dialog", size=(560, 260), children=[
+        dialog((560, 260), [
             ui.label("Message", "No internet connection", position=(0, 50), size=(500, 60),
                      font="heading"),
             button("Close", "OK", binding(connection, "ConnectionavailabiltyModified",

@@ -4,7 +4,8 @@ the mouse, its name, price and rating bars, buying with cash (out of cash: a
 rewarded video), and on to the level selection."""
 
 from lib import Obj, binding, colour, component, prefab_instance, ref, scene, ui
-from menu_parts import TOP_ROW, button, button_sound, icon_button, loading_panel
+from menu_backdrops import showroom_yard
+from menu_parts import TOP_ROW, button, button_sound, dialog, icon_button, loading_panel
 from vehicles import SPECS, ratings
 
 PRICES = {"Hauler": 0, "Roadster": 2000, "Titan": 5000, "Ambulance": 8000, "CityBus": 12000,
@@ -65,7 +66,7 @@ def canvas():
         button("Play", "PLAY", shop("playGame"), icon_name="play", at="bottom_right",
                position=(-24, 24), size=(260, 70), id="play"),
         ui.backdrop("OutOfCash", id="out_of_cash", children=[
-            ui.panel("Dialog", size=(600, 300), children=[
+            dialog((600, 300), [
                 ui.label("Message", "Not enough cash", position=(0, 70), size=(540, 50),
                          font="heading", id="out_of_cash_text"),
                 button("WatchVideo", "WATCH VIDEO", shop("showRewaredVideo"), style="gold",
@@ -97,8 +98,7 @@ def objects():
                       minDistance=6, maxDistance=20, yMinLimit=5, yMaxLimit=60, xSpeed=120,
                       ySpeed=120, zoomSpeed=10, rotateOnOff=2)]),
         button_sound(),
-        Obj("Floor", components=[
-            component("MeshRenderer", shape="plane", size=[60, 1, 60], color=colour("#1e2a3a"))]),
+        showroom_yard(),
         stage(),
         canvas(),
     ]

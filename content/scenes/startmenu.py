@@ -3,8 +3,9 @@ free cash, settings, the rate-us dialog with its stars, the cross-promotion
 panel, the exit question (also on the back key) and the loading screens."""
 
 from lib import Obj, binding, component, ref, scene, ui
-from menu_parts import (TOP_ROW, button, button_sound, loading_panel, music, no_network_panel,
-                        question_panel, settings_panel)
+from menu_backdrops import country_road
+from menu_parts import (TOP_ROW, button, button_sound, dialog, loading_panel, music,
+                        no_network_panel, question_panel, settings_panel)
 
 MORE_GAMES_URL = "https://play.google.com/store/apps/developer?id=Haulstrike"
 RATE_URL = "https://play.google.com/store/apps/details?id="
@@ -27,7 +28,7 @@ def rate_dialog():
     stars = [button(f"Star{i + 1}", "", binding("rate_dialog", "rateUsManager", "rateUs", i),
                     style="neutral", position=(-160 + 80 * i, 20), size=(70, 70), id=f"star{i + 1}")
              for i in range(5)]
-    dialog = ui.panel("Dialog", size=(600, 360), children=[
+    body = dialog((600, 360), [
         ui.title("Title", "RATE US", position=(0, -20), size=(500, 60)),
         *stars,
         button("Ok", "OK", binding("rate_dialog", "rateUsManager", "ok"), position=(-130, -110),
@@ -35,7 +36,7 @@ def rate_dialog():
         button("Later", "LATER", binding("rate_dialog", "rateUsManager", "remindMeLater"),
                style="neutral", position=(130, -110), size=(200, 60)),
     ])
-    return ui.backdrop("RateDialog", id="rate_dialog", active=False, children=[dialog]).comp(
+    return ui.backdrop("RateDialog", id="rate_dialog", active=False, children=[body]).comp(
         "rateUsManager", yellowStar=ui.picture("star"), blackStar=ui.picture("star_empty"),
         btns=[ref(f"star{i + 1}", "Image") for i in range(5)], yourLimit=4, rateLink=RATE_URL)
 
@@ -89,7 +90,9 @@ def canvas():
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 1, -10], components=[component("Camera")]),
+        Obj("Main Camera", position=[0, 2.2, -10], rotation=[6, 0, 0],
+            components=[component("Camera")]),
+        country_road(),
         button_sound(),
         *music(across_menus=True),
         Obj("Connection", id="connection", components=[

@@ -21,7 +21,8 @@ class Spec:
     """Size and physics of one vehicle; every number the shop shows comes from here. Sizes,
     axles and wheels follow the vehicle's model (docs/models.md)."""
 
-    def __init__(self, name, model, size, axles, wheels, mass, motor, top_speed, brake, steer):
+    def __init__(self, name, model, size, axles, wheels, mass, motor, top_speed, brake, steer,
+                 door_hinges=None):
         self.name = name
         self.model = model
         self.width, self.height, self.length = size
@@ -34,6 +35,9 @@ class Spec:
         self.top_speed = top_speed
         self.brake = brake
         self.steer = steer
+        # (x, z) of the front and the back door's hinge on a model with doors of its own (the
+        # bus: right-hand side, leaves running towards -z); None leaves the doors unseen.
+        self.door_hinges = door_hinges
 
     @property
     def file(self):
@@ -46,6 +50,11 @@ class Spec:
     @property
     def door_z(self):
         return self.length / 2 - 1.6
+
+    @property
+    def boarding_z(self):
+        """Where passengers step in and out: the middle of the front doorway."""
+        return self.door_hinges[0][1] - 0.5 if self.door_hinges else self.door_z
 
 
 LIGHT = ("wheel_light", 0.40)
@@ -61,7 +70,7 @@ SPECS = [
     Spec("Ambulance", "ambulance", (2.32, 2.64, 6.46), ((2.05, 0.93), (-1.60, 0.93)),
          (LIGHT, LIGHT), 1600, 9800, 100, 9000, 36),
     Spec("CityBus", "bus", (2.61, 2.80, 11.32), ((3.55, 1.05), (-2.40, 0.95)), (TRUCK, DUAL),
-         3000, 17000, 72, 15000, 34),
+         3000, 17000, 72, 15000, 34, door_hinges=((1.30, 5.00), (1.30, 0.80))),
     Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
          (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
@@ -120,6 +129,21 @@ def _wheels(spec):
     return wheels, models
 
 
+def _dust(wheels):
+    """Names a dust system for each wheel (docs/rendering.md's preset) and returns
+    their objects: the controller plays one while its wheel brakes hard."""
+    systems = []
+    for index, wheel in enumerate(wheels):
+        dust_id = f"dust_{index}"
+        wheel["dust"] = {"ref": dust_id, "component": "ParticleSystem"}
+        systems.append(Obj(f"Dust{index}", id=dust_id, components=[
+            {"type": "ParticleSystem", "playOnAwake": False, "rate": 40, "lifetime": 1.4,
+             "speed": 1.2, "spread": 60, "gravity": -0.3, "drag": 1.5,
+             "startColor": [0.62, 0.55, 0.45, 0.55], "endColor": [0.7, 0.65, 0.55, 0],
+             "startSize": 0.5, "endSize": 2.0, "maxParticles": 120}]))
+    return systems
+
+
 def _body(spec):
     body = Obj("Body")
     seats = body.add(Obj("Seats"))
@@ -170,13 +194,17 @@ def _cargo(spec):
     return cargo
 
 
-def _door(name, z, spec, clip, controller_file):
-    """A door on the kerb side; its animator's event plays the door's sound."""
-    hinge = Obj(name, id=name.lower(), position=(spec.width / 2 + 0.02, 0, z + 0.5),
-                components=[sound(clip)])
-    hinge.comp("Animator", controller=controller_file)
-    hinge.add(box("Panel", (0, spec.height * 0.45, -0.5), (0.06, spec.height * 0.6, 1.0),
-                  "#2b3b48"))
+def _door(name, number, spec, clip, controller_file):
+    """A door hinge on the kerb (+x) side; its animator swings it and its event plays the door's
+    sound. A vehicle whose model has doors shows the door leaf there."""
+    if spec.door_hinges is None:
+        x, z = spec.width / 2, spec.door_z + 0.5 - 3.2 * number
+    else:
+        x, z = spec.door_hinges[number]
+    hinge = Obj(name, id=name.lower(), position=(x, 0.40 - RIDE_HEIGHT, z),
+                components=[sound(clip), {"type": "Animator", "controller": controller_file}])
+    if spec.door_hinges is not None:
+        hinge.add(Obj("Leaf", components=[{"type": "MeshRenderer", "mesh": "models/bus_door.glb"}]))
     return hinge
 
 
@@ -184,7 +212,7 @@ def _bus_path(spec):
     """Boarding and leaving waypoints on the door side; each carries the trigger of its index."""
     path = Obj("BusPath")
     outside, inside = spec.width / 2 + 0.8, spec.width / 2 - 0.7
-    z = spec.door_z
+    z = spec.boarding_z
     board = [(f"Board{i}", (x, 0, z)) for i, x in enumerate((outside, inside))]
     for i, (name, position) in enumerate(board):
         path.add(trigger(name, position, (1.0, 3, 1.0), id=name.lower()).comp(
@@ -204,6 +232,7 @@ def _bus_path(spec):
 
 def vehicle(spec):
     wheels, wheel_models = _wheels(spec)
+    dust = _dust(wheels)
     bus_path, board_ids, leave_ids = _bus_path(spec)
     action_position = (spec.width / 2 + 5, 3.5, spec.length / 2 + 4)
     root = Obj(spec.name, tag="Player", components=[
@@ -228,8 +257,9 @@ def vehicle(spec):
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
         _cargo(spec),
         Obj("Wheels", children=wheel_models),
-        _door("FrontDoor", spec.door_z, spec, "door_open", "animators/front_door.json"),
-        _door("BackDoor", spec.door_z - 3.2, spec, "door_close", "animators/back_door.json"),
+        Obj("Dust", children=dust),
+        _door("FrontDoor", 0, spec, "door_open", "animators/front_door.json"),
+        _door("BackDoor", 1, spec, "door_close", "animators/back_door.json"),
         bus_path,
         Obj("Engine", id="engine", components=[
             sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
@@ -238,8 +268,10 @@ def vehicle(spec):
 
 
 def door_controller(sound_state):
-    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound."""
-    swing = 95
+    """Swings the door out and back; `sound_state` ("opening" or "closing") plays its sound.
+    The leaf runs towards -z from its hinge on the +x side, so it opens outwards turning by a
+    negative yaw."""
+    swing = -95
 
     def swing_state(name, start, end):
         events = [event(0, "play")] if name == sound_state else []

@@ -18,6 +18,7 @@
 #include "game/commando/soldier_movement.h"
 #include "game/commando/timer.h"
 #include "game/commando/type_writter.h"
+#include "game/commando/walk_pad.h"
 #include "game/commando/weapon_switch.h"
 
 namespace hs::game {
@@ -36,6 +37,7 @@ void registerCommandoTypes(TypeRegistry& registry) {
   registry.component<PlayerWeapon>("PlayerWeapon");
   registry.component<PanelSwitch>("PanelSwitch");
   registry.component<SoldierMovement>("SoldierMovement");
+  registry.component<WalkPad>("WalkPad");
   registry.component<PlayerHealth>("PlayerHealth");
   registry.component<GrenadeThrower>("GrenadeThrower");
   registry.component<WeaponSwitch>("WeaponSwitch");

@@ -1,6 +1,7 @@
 // Walks the player figure with the "Vertical" axis and turns it with the
-// "Horizontal" axis, on the ground plane. Walls and buildings stop it: it
-// slides along them and never passes through.
+// "Horizontal" axis, on the ground plane; the on-screen walk pad (WalkPad)
+// adds its walking and turning. Walls and buildings stop it: it slides along
+// them and never passes through.
 #pragma once
 
 #include "platform/engine.h"

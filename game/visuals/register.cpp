@@ -12,6 +12,7 @@ namespace hs::game {
 void registerVisualsTypes(TypeRegistry& registry) {
   registry.component<Rotate>("Rotate");
   registry.component<RotateAround>("RotateAround");
+  registry.component<RollingWheel>("RollingWheel");
   registry.component<SnowManMove>("SnowManMove");
   registry.component<arrowCortine>("arrowCortine");
   registry.component<Helper>("Helper");

@@ -1,5 +1,9 @@
 #include "game/visuals/spinners.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 namespace hs::game {
 
 void Rotate::start() {
@@ -13,6 +17,26 @@ void Rotate::update() {
 
 void RotateAround::update() {
   transform().rotate(Vec3{0, Speed * engine().time().deltaTime(), 0}, Space::World);
+}
+
+void RollingWheel::start() {
+  lastPosition_ = transform().position();
+  if (radius <= 0)
+    engine().log().error("RollingWheel on " + gameObject().name() + ": radius " +
+                         std::to_string(radius) + " is not above 0, the wheel stays still");
+}
+
+void RollingWheel::update() {
+  Vec3 position = transform().position();
+  const GameObject* vehicle = gameObject().parent();
+  Vec3 forward = vehicle ? vehicle->transform().forward() : transform().forward();
+  Vec3 moved = position;
+  moved -= lastPosition_;
+  lastPosition_ = position;
+  if (radius <= 0) return;
+  float degrees = dot(moved, forward) / radius * 180 / std::numbers::pi_v<float>;
+  angle_ = std::fmod(angle_ + degrees, 360.0f);
+  transform().setLocalEulerAngles(Vec3{angle_, 0, 0});
 }
 
 void SnowManMove::reflect(TypeBuilder<SnowManMove>& t) {

@@ -1,4 +1,4 @@
-// Decorations that spin or bob, and the empty marker `bg`.
+// Decorations that spin, roll or bob, and the empty marker `bg`.
 #pragma once
 
 #include "platform/engine.h"
@@ -45,6 +45,23 @@ class SnowManMove : public Component {
 
  private:
   void move(float direction);
+};
+
+// Turns a wheel about its axle (local x) as its vehicle, the wheel's parent,
+// moves along its forward axis: the distance travelled over `radius`. A radius
+// of zero or less is reported once and leaves the wheel still.
+class RollingWheel : public Component {
+ public:
+  float radius = 0.34f;
+
+  void start() override;
+  void update() override;
+
+  static void reflect(TypeBuilder<RollingWheel>& t) { t.field("radius", &RollingWheel::radius); }
+
+ private:
+  Vec3 lastPosition_;
+  float angle_ = 0;
 };
 
 // An empty marker.

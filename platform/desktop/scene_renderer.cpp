@@ -80,7 +80,12 @@ const vec3 groundLight = vec3(0.42, 0.38, 0.32) * 0.55;
 vec3 linear(vec3 c) { return c * c; }
 
 #if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// An arithmetic hash: no sine, whose range reduction a software rasterizer pays dearly for.
+float hash(vec2 p) {
+  vec3 q = fract(p.xyx * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   f = f * f * (3.0 - 2.0 * f);

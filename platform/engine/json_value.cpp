@@ -1,8 +1,8 @@
 #include "platform/engine/json_value.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/engine/reflection.h"
 
@@ -71,44 +71,79 @@ std::string parserMessage(const nlohmann::json::exception& e) {
   return end == std::string::npos ? what : what.substr(end + 2);
 }
 
+// The 1-based line and column of the character at `offset`.
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+  std::string_view before = text.substr(0, offset + 1);
+  std::size_t lineStart = before.rfind('\n');
+  std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+  auto line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 // Throws DataError naming `source`, the line and the column where arrays and
-// objects nest deeper than kMaxJsonDepth; the parser itself would accept any depth.
-void checkJsonNesting(std::string_view text, const std::string& source) {
+// objects nest deeper than kMaxJsonDepth.
+void throwAtTooDeepNesting(std::string_view text, const std::string& source) {
   int depth = 0;
-  bool inString = false, escaped = false;
-  std::size_t line = 1, column = 0;
-  for (char c : text) {
-    ++column;
-    if (c == '\n') {
-      ++line;
-      column = 0;
-    }
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        throw DataError(source + ": arrays and objects nest deeper than " +
-                        std::to_string(kMaxJsonDepth) + " levels at line " + std::to_string(line) +
-                        ", column " + std::to_string(column));
-    } else if (c == ']' || c == '}') {
-      --depth;
+  const std::size_t size = text.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    switch (text[at]) {
+      case '"':
+        for (++at; at < size && text[at] != '"'; ++at)
+          if (text[at] == '\\') ++at;
+        break;
+      case '[':
+      case '{':
+        if (++depth > kMaxJsonDepth)
+          throw DataError(source + ": arrays and objects nest deeper than " +
+                          std::to_string(kMaxJsonDepth) + " levels at " + lineAndColumn(text, at));
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
     }
   }
 }
 
+// Builds the document as the parser's own builder does, and stops the parser
+// at the first array or object nested deeper than kMaxJsonDepth (the parser
+// itself would accept any depth).
+class DepthBoundedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+
+  bool start_object(std::size_t size) {
+    return deeper() && json_sax_dom_parser::start_object(size);
+  }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool start_array(std::size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+
+  bool tooDeep() const { return depth_ > kMaxJsonDepth; }
+
+ private:
+  bool deeper() { return ++depth_ <= kMaxJsonDepth; }
+
+  int depth_ = 0;
+};
+
 }  // namespace
 
 nlohmann::json parseJson(std::string_view text, const std::string& source) {
-  checkJsonNesting(text, source);
   try {
-    return nlohmann::json::parse(text);
+    nlohmann::json document;
+    DepthBoundedBuilder builder(document);
+    if (!nlohmann::json::sax_parse(text, &builder) && builder.tooDeep())
+      throwAtTooDeepNesting(text, source);
+    return document;
   } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     // "[json.exception.parse_error.101] parse error at line 3, column 5: …"
@@ -139,9 +174,13 @@ nlohmann::json readJsonFile(const std::filesystem::path& file) {
     throw DataError(file.string() + ": is not a regular file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseJson(text.str(), file.string());
+  // Read in one piece: scene files run to megabytes and are parsed on every load.
+  in.seekg(0, std::ios::end);
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0, std::ios::beg);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) throw DataError(file.string() + ": cannot be read");
+  return parseJson(text, file.string());
 }
 
 }  // namespace hs

@@ -1,6 +1,9 @@
 #include "platform/engine/scene.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "platform/engine/json_value.h"
 #include "platform/engine/reflection.h"
@@ -16,6 +19,28 @@ using nlohmann::json;
 // (prefabs that include each other many times over multiply their objects).
 constexpr int kMaxObjectDepth = 100;
 constexpr std::size_t kMaxObjects = 100000;
+
+// A prefab file parsed once per process: assets do not change while the game
+// runs, and a level scene instantiates the same prefabs on every load. A file
+// written again since it was read (a test's scratch prefab) is read afresh.
+std::shared_ptr<const json> parsedPrefabFile(const std::filesystem::path& file) {
+  struct Parsed {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size;
+    std::shared_ptr<const json> document;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Parsed> parsed;
+  std::error_code error;
+  auto written = std::filesystem::last_write_time(file, error);
+  auto size = error ? 0 : std::filesystem::file_size(file, error);
+  if (error) return std::make_shared<const json>(readJsonFile(file));
+  std::lock_guard lock(mutex);
+  auto& entry = parsed[file.string()];
+  if (!entry.document || entry.written != written || entry.size != size)
+    entry = Parsed{written, size, std::make_shared<const json>(readJsonFile(file))};
+  return entry.document;
+}
 
 // One object entry of a scene file, flattened in scene order. Its JSON pointer
 // is rebuilt from the parent chain only when an error names it, so a deep tree
@@ -139,15 +164,15 @@ class SceneBuilder : public RefResolver {
   }
 
   const json& prefab(const std::string& path, const std::string& pointer) {
-    if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
-    json loaded;
+    if (auto it = prefabs_.find(path); it != prefabs_.end()) return *it->second;
+    std::shared_ptr<const json> loaded;
     try {
-      loaded = readJsonFile(engine_.assets().resolve(path));
+      loaded = parsedPrefabFile(engine_.assets().resolve(path));
     } catch (const DataError& e) {
       fail(pointer + "/prefab", e.what());
     }
-    if (!loaded.is_object()) fail(pointer + "/prefab", "a prefab file holds one object");
-    return prefabs_[path] = std::move(loaded);
+    if (!loaded->is_object()) fail(pointer + "/prefab", "a prefab file holds one object");
+    return *(prefabs_[path] = std::move(loaded));
   }
 
   // Opens a prefab instance inside `outer`; a prefab that includes itself,
@@ -309,7 +334,7 @@ class SceneBuilder : public RefResolver {
   SceneInfo info_;
   std::string file_;
   json root_;
-  std::map<std::string, json> prefabs_;
+  std::map<std::string, std::shared_ptr<const json>> prefabs_;
   std::vector<std::unique_ptr<json>> expanded_;
   std::vector<PrefabInstance> instances_;
   std::vector<PendingObject> pending_;

@@ -12,6 +12,8 @@ namespace {
 constexpr float kMsToKmh = 3.6f;
 // Below this forward speed (km/h) the brake key engages reverse.
 constexpr float kReverseEngageSpeed = 1.0f;
+// A brake or handbrake input from this share up raises a wheel's dust.
+constexpr float kHardBraking = 0.5f;
 
 // Wheel rays skip the chassis itself and trigger volumes.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
@@ -141,9 +143,9 @@ void VehicleController::readKeyboard() {
 void VehicleController::applyInputs() {
   const Rigidbody& body = *getComponent<Rigidbody>();
   float throttle = playerInput && engineRunning ? clamp01(throttleInput) : 0;
-  float brake = playerInput ? clamp01(brakeInput) : 0;
+  float brake = this->brake();
   float steer = playerInput ? clamp(steerInput, -1, 1) : 0;
-  float hand = clamp01(handbrakeInput);
+  float hand = handbrake();
   float forward = forwardSpeedKmh(*this, body);
   if (reverse ? -forward >= maxReverseSpeed : forward >= maxSpeed) throttle = 0;
 
@@ -163,6 +165,36 @@ void VehicleController::applyInputs() {
     vehicle.applyEngineForce(engineForce, i);
     vehicle.setBrake(braking * dt, i);  // Bullet takes the brake as an impulse per step
     vehicle.setSteeringValue(wheel.steer ? steer * maxSteerAngle * kDegToRad : 0, i);
+  }
+}
+
+float VehicleController::brake() const {
+  return playerInput ? clamp01(brakeInput) : 0;
+}
+
+float VehicleController::handbrake() const {
+  return clamp01(handbrakeInput);
+}
+
+bool VehicleController::brakingHard(const VehicleWheel& wheel) const {
+  return brake() >= kHardBraking || (wheel.handbrake && handbrake() >= kHardBraking);
+}
+
+void VehicleController::raiseDust() {
+  const btRaycastVehicle& vehicle = rig_->vehicle;
+  bool fast = speed() >= dustSpeed;
+  for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+    const VehicleWheel& wheel = wheels[static_cast<std::size_t>(i)];
+    ParticleSystem* dust = wheel.dust.get();
+    if (!dust) continue;
+    const btWheelInfo::RaycastInfo& ray = vehicle.getWheelInfo(i).m_raycastInfo;
+    bool raising = fast && ray.m_isInContact && brakingHard(wheel);
+    if (raising) {
+      const btVector3& p = ray.m_contactPointWS;
+      dust->transform().setPosition({p.x(), p.y(), p.z()});
+    }
+    if (raising && !dust->isPlaying()) dust->Play();
+    if (!raising && dust->isPlaying()) dust->Stop();
   }
 }
 
@@ -199,6 +231,7 @@ void VehicleController::fixedUpdate() {
     return;
   applyInputs();
   rig_->vehicle.updateVehicle(engine().time().fixedDeltaTime());
+  raiseDust();  // before the wheel models: placing them clears the wheels' contact
   placeWheelModels();
 }
 

@@ -17,7 +17,8 @@ void VehicleWheel::reflect(TypeBuilder<VehicleWheel>& t) {
       .field("steer", &VehicleWheel::steer)
       .field("drive", &VehicleWheel::drive)
       .field("handbrake", &VehicleWheel::handbrake)
-      .field("model", &VehicleWheel::model);
+      .field("model", &VehicleWheel::model)
+      .field("dust", &VehicleWheel::dust);
 }
 
 void VehicleController::reflect(TypeBuilder<VehicleController>& t) {
@@ -40,6 +41,7 @@ void VehicleController::reflect(TypeBuilder<VehicleController>& t) {
       .field("engineSound", &VehicleController::engineSound)
       .field("engineIdlePitch", &VehicleController::engineIdlePitch)
       .field("engineTopPitch", &VehicleController::engineTopPitch)
+      .field("dustSpeed", &VehicleController::dustSpeed)
       .op("killEngine", &VehicleController::killEngine)
       .op("startEngine", &VehicleController::startEngine)
       .op("setPlayerInput", &VehicleController::setPlayerInput)

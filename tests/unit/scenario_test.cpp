@@ -246,6 +246,8 @@ TEST_F(ScenarioTest, NewFormsAreCheckedBeforeAnythingRuns) {
       {"press Canvas/#99999999999999999999999",
        "1: a child index is #N, got #99999999999999999999999"},
       {"press Canvas//Add", "1: an object path has an empty step"},
+      {"expect field Counter:ScenarioCounter.values[99999999999999999999] 1",
+       "1: bad member path in Counter:ScenarioCounter.values[99999999999999999999]"},
       {"advance 1 frame\nrepeat 2\nadvance 1 frame", "2: the block has no end"},
       {"end", "1: end without repeat or for"},
       {"for X in 3\nend", "1: for takes a [list] of values, got 3"},

@@ -114,6 +114,20 @@ TEST_F(SceneLoaderTest, PrefabInstancesApplyOverridesAndKeepIdsApart) {
   EXPECT_EQ(b->target.get(), engine_->find("CarB")->findChild("Wheel"));
 }
 
+// A prefab file is parsed once per process; one written again since is read afresh.
+TEST_F(SceneLoaderTest, RewrittenPrefabFilesAreReadAgain) {
+  const std::string scene = R"({"objects": [{"prefab": "prefabs/cached.json"}]})";
+  writeFile("prefabs/cached.json", R"({"name": "Car"})");
+  ASSERT_EQ(load(scene), "");
+  ASSERT_EQ(load(scene), "");
+  EXPECT_NE(engine_->find("Car"), nullptr);
+  writeFile("prefabs/cached.json", R"({"name": "Wagon"})");
+  ASSERT_EQ(load(scene), "");
+  EXPECT_NE(engine_->find("Wagon"), nullptr);
+  writeFile("prefabs/cached.json", R"({"name": )");
+  EXPECT_NE(load(scene).find("malformed JSON"), std::string::npos);
+}
+
 // Bad data that once crashed the loader or ran it out of stack or memory: each
 // must now be one DataError naming the file and where it went wrong.
 TEST_F(SceneLoaderTest, HostileDataIsRefusedWithAClearError) {

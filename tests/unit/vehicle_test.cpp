@@ -93,6 +93,45 @@ TEST_F(VehicleTest, KeyboardDrivesForwardAndReversesFromRest) {
   EXPECT_LT(vehicle_->speed(), 1);
 }
 
+TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
+  std::vector<ParticleSystem*> dust;
+  for (VehicleWheel& wheel : vehicle_->wheels) {
+    auto& system = engine().createObject("Dust").addComponent<ParticleSystem>();
+    system.Stop();
+    system.rate = 100;
+    wheel.dust = &system;
+    wheel.model = &engine().createObject("Wheel");
+    dust.push_back(&system);
+  }
+  auto playing = [&] {
+    std::vector<bool> out;
+    for (const ParticleSystem* system : dust)
+      out.push_back(system->isPlaying());
+    return out;
+  };
+  const std::vector<bool> none(4, false), all(4, true), rear{false, true, false, true};
+
+  vehicle_->throttleInput = 1;
+  advance(3);
+  EXPECT_EQ(playing(), none);
+  vehicle_->throttleInput = 0;
+  vehicle_->handbrakeInput = 1;  // a handbrake slide: only the held wheels
+  advance(0.1f);
+  EXPECT_EQ(playing(), rear);
+  EXPECT_LT(dust[1]->transform().position().y, 0.1f);  // at the tyre's contact point
+  EXPECT_GT(dust[1]->transform().position().z, 5);
+  vehicle_->handbrakeInput = 0;
+  vehicle_->brakeInput = 0.4f;  // gentle braking raises none
+  advance(0.1f);
+  EXPECT_EQ(playing(), none);
+  vehicle_->brakeInput = 1;
+  advance(0.1f);
+  EXPECT_EQ(playing(), all);
+  EXPECT_FALSE(dust[0]->particles().empty());
+  advance(4);  // slowed below the dust speed
+  EXPECT_EQ(playing(), none);
+}
+
 TEST_F(VehicleTest, FrozenChassisStaysPutAndSpeedReadsAsAField) {
   vehicle_->throttleInput = 1;
   advance(2);
