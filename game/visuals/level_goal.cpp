@@ -12,14 +12,36 @@ namespace hs::game {
 
 namespace {
 
-// Keeps `component` in `first` when none is kept yet and it is a live detector
-// of type T that is not done.
+// Finds the first live detector of type T that is not done among the
+// components it is shown, in order. Matched by the registered type (a pointer compare; the
+// scene walk meets every component), or by the C++ type when T is not
+// registered.
 template <class T, class Done>
-void keepFirstLive(GameObject*& first, Component& component, Done done) {
-  if (first) return;
-  if (auto* detector = dynamic_cast<T*>(&component);
-      detector && detector->enabled() && !done(*detector))
-    first = &detector->gameObject();
+class FirstLive {
+ public:
+  explicit FirstLive(Done done) : registered_(findRegisteredType(typeid(T))), done_(done) {}
+
+  void see(Component& component) {
+    if (found_) return;
+    if (T* detector = as(component); detector && detector->enabled() && !done_(*detector))
+      found_ = &detector->gameObject();
+  }
+  GameObject* found() const { return found_; }
+
+ private:
+  T* as(Component& component) const {
+    if (!registered_) return dynamic_cast<T*>(&component);
+    return component.type() == registered_ ? static_cast<T*>(&component) : nullptr;
+  }
+
+  const TypeInfo* registered_;
+  Done done_;
+  GameObject* found_ = nullptr;
+};
+
+template <class T, class Done>
+FirstLive<T, Done> firstLive(Done done) {
+  return FirstLive<T, Done>(done);
 }
 
 // The first live detector of each kind in scene order, found in one walk over the scene.
@@ -31,16 +53,26 @@ struct LiveDetectors {
   GameObject* destination = nullptr;
 
   explicit LiveDetectors(const Engine& engine) {
+    auto bays = firstLive<ParkingManager>([](auto& d) { return d.FinisheD; });
+    auto pickUps = firstLive<amublancePark>([](auto& d) { return d.park; });
+    auto busStops = firstLive<parkManager>([](auto& d) { return d.park; });
+    auto endPoints = firstLive<levelEndPoint>([](auto& d) { return d.park; });
+    auto destinations = firstLive<DestinationManager>([](auto&) { return false; });
     engine.forEachObject([&](GameObject& object) {
       if (!object.activeInHierarchy()) return;
       for (const auto& component : object.components()) {
-        keepFirstLive<ParkingManager>(bay, *component, [](auto& d) { return d.FinisheD; });
-        keepFirstLive<amublancePark>(pickUp, *component, [](auto& d) { return d.park; });
-        keepFirstLive<parkManager>(busStop, *component, [](auto& d) { return d.park; });
-        keepFirstLive<levelEndPoint>(endPoint, *component, [](auto& d) { return d.park; });
-        keepFirstLive<DestinationManager>(destination, *component, [](auto&) { return false; });
+        bays.see(*component);
+        pickUps.see(*component);
+        busStops.see(*component);
+        endPoints.see(*component);
+        destinations.see(*component);
       }
     });
+    bay = bays.found();
+    pickUp = pickUps.found();
+    busStop = busStops.found();
+    endPoint = endPoints.found();
+    destination = destinations.found();
   }
 };
 

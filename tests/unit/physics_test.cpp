@@ -248,6 +248,23 @@ TEST_F(PhysicsTest, RaycastHitsSolidsAndSkipsTriggersUnlessAsked) {
   EXPECT_FALSE(engine().physics().raycast({0, 10, 0}, {0, -1, 0}, 5));
 }
 
+TEST_F(PhysicsTest, SlideStopsAtStaticSolidsAndSlidesAlongThem) {
+  box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+  box("Wall", {0, 1.5f, 5}, {20, 3, 1});
+  box("Mist", {0, 1, 2}, {20, 2, 1}, true);
+  body(box("Walker", {0, 1, 3}, {20, 2, 0.5f})).isKinematic = true;
+  // Straight at the wall: through the trigger and the body, to the wall's face.
+  Vec3 ahead = engine().physics().slide({0, 1, 0}, 0.35f, {0, 0, 10});
+  EXPECT_NEAR(ahead.z, 4.5f - 0.35f, 0.02f);
+  EXPECT_NEAR(ahead.x, 0, 1e-4f);
+  // At a slant from against the face: along it, the part into it taken off.
+  Vec3 along = engine().physics().slide({0, 1, 4.14f}, 0.35f, {3, 0, 3});
+  EXPECT_NEAR(along.x, 3, 0.02f);
+  EXPECT_NEAR(along.z, 0, 0.02f);
+  // Away from the face, nothing holds it; the ground under it is no obstacle.
+  EXPECT_NEAR(engine().physics().slide({0, 1, 4.14f}, 0.35f, {0, 0, -2}).z, -2, 1e-4f);
+}
+
 TEST_F(PhysicsTest, ChildColliderIsPartOfTheBodyAndNamedInContacts) {
   GameObject& truck = box("Truck", {0, 0, 0}, {2, 1, 4});
   Rigidbody& rb = body(truck);
