@@ -37,9 +37,8 @@ TEST(ShippedModelsTest, EveryModelReadsWithPartsMaterialsAndSaneBounds) {
 }
 
 TEST(ShippedModelsTest, VehicleBodiesLeaveTheirWheelsToTheWheelModels) {
-  for (const char* name :
-       {"truck", "pickup", "flatbed", "offroad", "ambulance", "bus", "trailer", "car_sedan",
-        "car_hatchback", "car_taxi"}) {
+  for (const char* name : {"truck", "pickup", "flatbed", "offroad", "ambulance", "bus", "trailer",
+                           "car_sedan", "car_hatchback", "car_taxi"}) {
     SCOPED_TRACE(name);
     MeshGeometry geometry = readGltf(kModels / (std::string(name) + ".glb"));
     EXPECT_GT(geometry.boundsMin.y, 0.1f);  // nothing reaches the ground: no wheels in the body
