@@ -56,7 +56,7 @@ class NavMesh {
   // The mesh build() makes of `geometry`, started on a worker thread so the
   // caller goes on until it first needs it. Built once per distinct geometry
   // and settings among the last few asked for: a replayed or revisited layout
-  // shares it.
+  // shares it. Called from one thread (the game's).
   static PendingNavMesh shared(const NavGeometry& geometry, const NavMeshSettings& settings = {});
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
