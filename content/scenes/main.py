@@ -6,6 +6,7 @@ from lib import Obj, colour, data_asset, prefab_instance, scene
 from levels import LEVELS, level_assets, level_object
 import hud
 from main_ui import canvas
+from menu_parts import button_sound, with_click_sound
 from props import png, sound
 from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, SPECS, livery_file
 
@@ -126,7 +127,7 @@ def almanac():
 def build():
     levels = Obj("Levels", children=[level_object(i, level) for i, level in enumerate(LEVELS)])
     objects = [*level_machinery(), Obj("Environment", id="environment", children=[ground()]),
-               spawns(), levels, slots(), hud.install(canvas())]
+               spawns(), levels, slots(), button_sound(), with_click_sound(hud.install(canvas()))]
     files = {"scenes/Main.json": scene("Main", objects), "data/levelAlmanac.json": almanac()}
     files.update(level_assets())
     files["pictures/door_open.png"] = door_picture(True)

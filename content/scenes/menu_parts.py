@@ -15,6 +15,17 @@ def clicks(*bindings):
     return [CLICK, *bindings]
 
 
+def with_click_sound(tree):
+    """Puts the click sound first on every button of a tree built without it
+    (prefab instances keep their own buttons)."""
+    for entry in getattr(tree, "components", ()):
+        if entry["type"] == "Button" and CLICK not in entry.get("onClick", []):
+            entry["onClick"] = clicks(*entry.get("onClick", []))
+    for child in getattr(tree, "children", ()):
+        with_click_sound(child)
+    return tree
+
+
 def button(name, text, *bindings, **placement):
     return ui.button(name, text, clicks(*bindings), **placement)
 
