@@ -98,8 +98,9 @@ class VehicleController : public Component {
   void killEngine() { engineRunning = false; }
   void startEngine() { engineRunning = true; }
   void setPlayerInput(bool on) { playerInput = on; }
-  void setReverse(bool on) { reverse = on; }
-  void toggleReverse() { reverse = !reverse; }
+  // The gear lever's choice: the throttle key then drives in this gear.
+  void setReverse(bool on) { reverse = on, keyboardReverse_ = false; }
+  void toggleReverse() { setReverse(!reverse); }
 
   void onDisable() override;
   void fixedUpdate() override;
@@ -120,6 +121,9 @@ class VehicleController : public Component {
 
   std::unique_ptr<Rig> rig_;
   bool keyboardDriving_ = false;
+  // Reverse was engaged by holding the brake key at rest, not by the lever:
+  // the throttle key then shifts back to drive.
+  bool keyboardReverse_ = false;
 };
 
 // Third-person camera that follows a vehicle smoothly in lateUpdate.

@@ -211,6 +211,12 @@ def map_dot():
     return [Layer(circle(0.0, 0.0, 0.8), OUTLINE), Layer(circle(0.0, 0.0, 0.62), hex_colour("#ffffff"))]
 
 
+def map_road():
+    """A road strip of the minimap: a plain square, stretched and turned by the map."""
+    return [Layer(polygon([(-1.0, -1.0), (1.0, -1.0), (1.0, 1.0), (-1.0, 1.0)]),
+                  hex_colour("#ffffff"))]
+
+
 def count_ring():
     """The backing of the bay's hold count: a dark disc in a gold ring."""
     return [Layer(circle(0.0, 0.0, 0.97), hex_colour("#0d141d", 0.78)),
@@ -285,6 +291,7 @@ PICTURES = {
     "hud/map_player.png": (map_player, 64),
     "hud/map_goal.png": (map_goal, 64),
     "hud/map_dot.png": (map_dot, 32),
+    "hud/map_road.png": (map_road, 16),
     "hud/gauge.png": (gauge, LARGE_SIZE),
     "hud/count_ring.png": (count_ring, LARGE_SIZE),
     "hud/needle.png": (needle, LARGE_SIZE),

@@ -9,6 +9,8 @@ bay_count() and results_panel(). docs/ui.md says where each goes.
 from lib import Obj, component, prefab, prefab_instance, ui
 
 MARKER_DOTS = 10
+# Road pieces a level lays down, at most.
+ROAD_STRIPS = 8
 MINIMAP_SIZE = 220
 SPEEDOMETER_SIZE = 180
 
@@ -34,12 +36,16 @@ def minimap():
     size = MINIMAP_SIZE
     dots = [ui.icon(f"Dot{i}", "hud/map_dot", size=(14, 14), id=f"dot{i}", active=False)
             for i in range(MARKER_DOTS)]
+    strips = [ui.icon(f"Road{i}", "hud/map_road", size=(4, 4), colour_name="#5a6b7d",
+                      id=f"road_strip{i}", active=False) for i in range(ROAD_STRIPS)]
     return Obj("MinimapView", id="minimap_view", components=[
         ui.rect("top_left", (24, -24), (size, size)),
         component("MinimapView", radius=size / 2, player="map_player", goalMarker="map_goal",
-                  markerDots=[f"dot{i}" for i in range(MARKER_DOTS)]),
+                  markerDots=[f"dot{i}" for i in range(MARKER_DOTS)],
+                  roadStrips=[f"road_strip{i}" for i in range(ROAD_STRIPS)]),
     ], children=[
         ui.icon("Disc", "hud/minimap_disc", "stretch", size=(0, 0)),
+        *strips,
         *dots,
         ui.icon("Goal", "hud/map_goal", size=(30, 30), id="map_goal", active=False),
         ui.icon("Player", "hud/map_player", size=(28, 28), id="map_player"),

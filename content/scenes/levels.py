@@ -431,7 +431,9 @@ def ambulance_goal(level, index):
                                    "minimumParkingOffset": 0, "maximumParkingOffset": 30,
                                    "minimumDistance": 2},
                                   {"type": "MeshRenderer", "shape": "plane", "size": [6, 1, 10],
-                                   "color": colour("#ff1744", 0.6), "surface": "goal"}]))
+                                   "color": colour("#ff1744", 0.6), "surface": "goal"},
+                                  # The "MMItem(Clone)" the pick-up removes once it is done.
+                                  {"type": "MinimapMarker", "color": colour("#ff1744")}]))
         place.add(shape("cylinder", "Beacon", (3.4, 2, 0), (0.4, 4, 0.4), "#ff1744"))
         stages.append(stage)
     (x, z), yaw = level.details["end_point"]
@@ -486,7 +488,9 @@ def bus_goal(level, index):
                           "myPassanger": len(stop["board"]),
                           "myDropPassanger": len(stop["leave"]),
                           "dropMyPassangerPlz": [f"{p}man{r}" for r in stop["leave"]],
-                          **({} if last else {"activeNext": f"{p}busstop{k + 1}"})}])
+                          **({} if last else {"activeNext": f"{p}busstop{k + 1}"})},
+                         # The "MMButtonItem(Clone)" the stop removes when the bus leaves.
+                         {"type": "MinimapMarker", "button": True, "color": colour("#ffea00")}])
         volume.add(box("Sign", (4.2, 1.6, 6), (0.2, 3.2, 0.9), "#1565c0"))
         pieces.append(volume)
         # On the pavement, open towards the road.

@@ -1,6 +1,6 @@
 """The level scene's canvas: clock, driving buttons, dashboard and the level panels."""
 
-from lib import Obj, binding, colour
+from lib import Obj, binding, colour, ui
 from props import sound
 
 WHITE = colour("#ffffff")
@@ -98,9 +98,9 @@ def canvas():
         rect((0, 120), (160, 100)), {"type": "Image", "color": colour((0, 0, 0), 0.5)}]))
     count.add(label("CountText", (0, 0), (160, 100), "3", 60, id="count_text"))
     root.add(vehicle_canvas())
-    skip = root.add(button("SkipButton", (540, -40), (160, 50), "SKIP",
-                           [binding("skip", "skip", "skipMe")], id="skip_button",
-                           tint=colour((0.2, 0.2, 0.2), 0.8)))
+    skip = root.add(ui.button("SkipButton", "SKIP", [binding("skip", "skip", "skipMe")],
+                              style="neutral", position=(540, -40), size=(160, 50),
+                              id="skip_button"))
     skip.components.insert(1, {"type": "Animator", "controller": "animators/skip_button.json"})
     objective = root.add(Obj("ObjectivePanel", id="objective_panel", active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}]))

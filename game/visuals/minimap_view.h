@@ -24,6 +24,8 @@ class MinimapView : public Component {
   // Dots placed on the package's markers, one each, in marker order; spare
   // dots are hidden.
   std::vector<Ref<GameObject>> markerDots;
+  // Strips laid on the level's asphalt pieces, one each; spare strips are hidden.
+  std::vector<Ref<GameObject>> roadStrips;
   Color itemColor{1, 0.35f, 0.3f, 1};
   Color buttonItemColor{0.35f, 0.8f, 1, 1};
 
@@ -42,9 +44,12 @@ class MinimapView : public Component {
   void placeGoal(const GameObject& centre);
   void placeMarkers(const GameObject& centre);
   void rescanMarkers();
+  void placeRoads(const GameObject& centre);
+  float pixelsPerMetre() const;
 
   GoalTracker goals_;
   std::vector<Ref<MinimapItem>> items_;
+  std::vector<Ref<MeshRenderer>> roads_;
   double nextScan_ = -1;
 };
 

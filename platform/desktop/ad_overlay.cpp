@@ -119,7 +119,9 @@ void drawAds(Engine& engine, const Canvas& canvas, const FontSet& fonts, UiActio
   for (const ads::detail::AdSlot* banner : simulation->visibleBanners())
     drawBanner(*banner, canvas);
   std::vector<const ads::detail::AdSlot*> open = simulation->openFullScreenAds();
-  if (!open.empty()) drawFullScreenAd(*simulation, *open.back(), canvas, fonts, actions);
+  if (open.empty()) return;
+  actions.clear();  // the game's controls under a full-screen ad take no click
+  drawFullScreenAd(*simulation, *open.back(), canvas, fonts, actions);
 }
 
 }  // namespace hs::desktop

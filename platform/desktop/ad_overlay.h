@@ -8,7 +8,9 @@
 namespace hs::desktop {
 
 // Draws inside an ImGui frame, above the game's UI; the buttons end the ad
-// through the ad simulation, queued in `actions`. Nothing without an ad simulation.
+// through the ad simulation, queued in `actions`. An open full-screen ad drops
+// the game's clicks already queued this frame: they were made under the ad.
+// Nothing without an ad simulation.
 void drawAds(Engine& engine, const Canvas& canvas, const FontSet& fonts, UiActions& actions);
 
 }  // namespace hs::desktop

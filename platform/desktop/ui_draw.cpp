@@ -63,6 +63,12 @@ bool isButtonLabel(const GameObject& object) {
   return false;
 }
 
+// An object scaled to nothing, or under a parent that is, is neither drawn nor clickable.
+bool scaledAway(const GameObject& object) {
+  Vec3 scale = object.transform().lossyScale();
+  return std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f;
+}
+
 // An object's local scale grows or shrinks its own rect about the centre (HUD
 // pops); its children keep their places.
 PixelRect scaledAboutCentre(PixelRect rect, Vec3 scale) {
@@ -110,7 +116,7 @@ class UiWalk {
         list_(ImGui::GetWindowDrawList()) {}
 
   void visit(const GameObject& object, const CanvasRect& parent) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy() || scaledAway(object)) return;
     CanvasRect rect = parent;
     if (const UiRect* placement = object.getComponent<UiRect>())
       rect = placeRect(parent, placement->anchorMin, placement->anchorMax, placement->pivot,

@@ -128,13 +128,17 @@ void VehicleController::readKeyboard() {
   if (back && !ahead) {
     if (forward > kReverseEngageSpeed)
       brakeInput = 1;
+    else if (!reverse)
+      reverse = keyboardReverse_ = true, throttleInput = 1;
     else
-      reverse = true, throttleInput = 1;
+      throttleInput = 1;
   } else if (ahead) {
-    if (reverse && forward < -kReverseEngageSpeed)
+    if (reverse && !keyboardReverse_)
+      throttleInput = 1;  // the lever chose reverse: the throttle drives backwards
+    else if (reverse && forward < -kReverseEngageSpeed)
       brakeInput = 1;
     else
-      reverse = false, throttleInput = 1;
+      reverse = keyboardReverse_ = false, throttleInput = 1;
   }
   steerInput = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
   handbrakeInput = hand ? 1 : 0;

@@ -93,6 +93,17 @@ TEST_F(VehicleTest, KeyboardDrivesForwardAndReversesFromRest) {
   EXPECT_LT(vehicle_->speed(), 1);
 }
 
+TEST_F(VehicleTest, ThrottleKeyDrivesInTheGearTheLeverChose) {
+  vehicle_->setReverse(true);
+  engine().input().setKey("w", true);
+  advance(2);
+  EXPECT_TRUE(vehicle_->reverse);
+  EXPECT_LT(position().z, -1);
+  vehicle_->setReverse(false);
+  advance(4);
+  EXPECT_GT(position().z, 1);
+}
+
 TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
   std::vector<ParticleSystem*> dust;
   for (VehicleWheel& wheel : vehicle_->wheels) {
