@@ -255,9 +255,14 @@ Action setMouse(Line& line) {
   line.expect("button");
   int button = static_cast<int>(line.integer("the mouse button", 0, 2));
   bool down = downOrUp(line);
+  bool onUi = down && line.accept("on");
+  if (onUi) line.expect("ui");
   line.end();
-  return
-      [button, down](Session& session) { session.engine().input().setMouseButton(button, down); };
+  return [button, down, onUi](Session& session) {
+    Input& input = session.engine().input();
+    input.setMouseButton(button, down);
+    if (onUi) input.takeMouseButtonForUi(button);
+  };
 }
 
 Action setAxis(Line& line) {

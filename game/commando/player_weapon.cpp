@@ -41,7 +41,8 @@ void PlayerWeapon::update() {
   float pitch = -input.getAxis("Mouse Y") * turnSpeed;
   if (turn != 0) transform().rotate({0, turn, 0}, Space::World);
   if (pitch != 0) view().rotate({pitch, 0, 0}, Space::Self);
-  if (input.getMouseButtonDown(0) || input.getKeyDown("space")) Fire();
+  bool clicked = input.getMouseButtonDown(0) && !input.mouseButtonTakenByUi(0);
+  if (clicked || input.getKeyDown("space")) Fire();
 }
 
 void PlayerWeapon::onDisable() {

@@ -26,7 +26,8 @@ class PlayerWeapon : public Component {
   Ref<AudioClip> hitClip;
   float hitMarkerSeconds = 0.2f;
 
-  // Turns with "Mouse X"/"Mouse Y" and fires on the left mouse button or the "space" key.
+  // Turns with "Mouse X"/"Mouse Y"; fires on a left mouse press that no UI control
+  // took (a HUD button does its own work) or on the "space" key.
   void update() override;
   void onDisable() override;
 

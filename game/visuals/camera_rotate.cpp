@@ -78,7 +78,7 @@ void CameraRotate::lateUpdate() {
   Input& input = engine().input();
   if (input.getMouseButton(2) && input.getKey("left alt") && input.getKey("left ctrl"))
     dragZoom();
-  else if (input.getMouseButton(0))
+  else if (input.getMouseButton(0) && !input.mouseButtonTakenByUi(0))
     orbit();
   else
     idleTurn();

@@ -1,7 +1,7 @@
-// An orbit camera for showroom views: the left mouse button orbits, the wheel
-// (or Alt+Control with the middle button) zooms, and after a while without
-// input the view turns slowly by itself. Every step uses a fixed 0.02 per
-// frame, so its speed follows the frame rate.
+// An orbit camera for showroom views: the left mouse button orbits (unless a UI
+// control took the press), the wheel (or Alt+Control with the middle button)
+// zooms, and after a while without input the view turns slowly by itself.
+// Every step uses a fixed 0.02 per frame, so its speed follows the frame rate.
 #pragma once
 
 #include "platform/engine.h"

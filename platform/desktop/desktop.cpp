@@ -162,6 +162,7 @@ class Frame {
     desktop::UiActions actions;
     desktop::drawUi(engine_, points, fonts, textures_, actions);
     desktop::drawAds(engine_, points, fonts, actions);
+    pointerOverUi_ = ImGui::IsAnyItemHovered();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (clicks) clicks->insert(clicks->end(), actions.begin(), actions.end());
@@ -169,6 +170,8 @@ class Frame {
     drawnHeight_ = height;
   }
 
+  // Whether the pointer was over a widget when the frame was drawn.
+  bool pointerOverUi() const { return pointerOverUi_; }
   int drawnWidth() const { return drawnWidth_; }
   int drawnHeight() const { return drawnHeight_; }
 
@@ -178,6 +181,7 @@ class Frame {
   desktop::TextureCache textures_;
   desktop::SceneRenderer renderer_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
+  bool pointerOverUi_ = false;
 };
 
 }  // namespace
@@ -248,6 +252,8 @@ double GameWindow::waitForFrameStart() {
 
 void GameWindow::frame(float seconds) {
   bool player = parts_->input == WindowInput::Player;
+  // A press lands on what the player saw under the pointer: the frame last drawn.
+  attached_->feed.setPointerOverUi(attached_->frame.pointerOverUi());
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) parts_->closed = true;

@@ -87,12 +87,16 @@ void InputFeed::handle(const SDL_Event& event) {
 }
 
 void InputFeed::setMouseButton(int button, bool down) {
+  bool onUi = down && pointerOverUi_;
   input_.setMouseButton(button, down);
+  if (onUi) input_.takeMouseButtonForUi(button);
   if (down)
     heldButtons_.insert(button);
   else
     heldButtons_.erase(button);
-  if (note_) note_("set mouse button " + std::to_string(button) + (down ? " down" : " up"));
+  if (note_)
+    note_("set mouse button " + std::to_string(button) + (down ? " down" : " up") +
+          (onUi ? " on ui" : ""));
 }
 
 void InputFeed::setAxis(const std::string& axis, float value) {

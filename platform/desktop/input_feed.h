@@ -22,7 +22,8 @@ inline constexpr float kMouseAxisScale = 0.1f;
 int engineMouseButton(int sdlButton);
 
 // Told every change the feed makes, as a scenario command ("set key w down",
-// "set mouse button 0 up", "set axis \"Mouse X\" 0.3"); axes only when they change.
+// "set mouse button 0 up", "set mouse button 0 down on ui", "set axis \"Mouse X\" 0.3");
+// axes only when they change.
 using InputNote = std::function<void(const std::string& command)>;
 
 class InputFeed {
@@ -32,6 +33,9 @@ class InputFeed {
   void handle(const SDL_Event& event);
   // Sets the axes from what the frame's events brought.
   void finishFrame();
+  // Whether the pointer is over a UI control in the frame last drawn: a press
+  // there is taken by the UI (Input::mouseButtonTakenByUi).
+  void setPointerOverUi(bool over) { pointerOverUi_ = over; }
 
  private:
   void setKey(const std::string& key, bool down);
@@ -45,6 +49,7 @@ class InputFeed {
   std::set<std::string> heldKeys_;
   std::set<int> heldButtons_;
   float motionX_ = 0, motionY_ = 0, wheel_ = 0;
+  bool pointerOverUi_ = false;
 };
 
 }  // namespace hs::desktop

@@ -34,6 +34,9 @@ bool Input::getMouseButtonDown(int button) const {
 bool Input::getMouseButtonUp(int button) const {
   return mouse_.released.contains(button);
 }
+bool Input::mouseButtonTakenByUi(int button) const {
+  return takenByUi_.contains(button);
+}
 
 float Input::getAxis(std::string_view axis) const {
   auto it = axes_.find(axis);
@@ -45,6 +48,10 @@ void Input::setKey(std::string_view key, bool down) {
 }
 void Input::setMouseButton(int button, bool down) {
   mouse_.set(button, down);
+  if (!down) takenByUi_.erase(button);
+}
+void Input::takeMouseButtonForUi(int button) {
+  if (mouse_.held.contains(button)) takenByUi_.insert(button);
 }
 void Input::setAxis(std::string_view axis, float value) {
   axes_[std::string(axis)] = value;

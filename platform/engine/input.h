@@ -22,6 +22,10 @@ class Input {
   bool getMouseButton(int button) const;
   bool getMouseButtonDown(int button) const;
   bool getMouseButtonUp(int button) const;
+  // The held press of `button` landed on a UI control (a HUD button, a
+  // slider): the control acts on it, so gameplay ignores it. True from the
+  // press until its release.
+  bool mouseButtonTakenByUi(int button) const;
   // "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Horizontal", "Vertical"; 0 when unknown.
   // An axis keeps its value until it is set again.
   float getAxis(std::string_view axis) const;
@@ -29,6 +33,9 @@ class Input {
   // Held state changes at once; the down / up edge belongs to the next frame.
   void setKey(std::string_view key, bool down);
   void setMouseButton(int button, bool down);
+  // Marks the held press of `button` as taken by a UI control; does nothing
+  // when the button is not held. Called by whoever delivers presses to the UI.
+  void takeMouseButtonForUi(int button);
   void setAxis(std::string_view axis, float value);
 
   // Called by the frame loop when it samples input: the previous frame's edges
@@ -45,6 +52,7 @@ class Input {
 
   Buttons<std::string> keys_;
   Buttons<int> mouse_;
+  std::set<int> takenByUi_;
   std::map<std::string, float, std::less<>> axes_;
 };
 

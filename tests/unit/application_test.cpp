@@ -113,5 +113,24 @@ TEST(InputTest, ChangesBetweenFramesShowAsEdgesInTheNextFrame) {
   EXPECT_FLOAT_EQ(input.getAxis("Unknown"), 0);
 }
 
+TEST(InputTest, APressTakenByTheUiStaysTakenUntilItsRelease) {
+  Input input;
+  input.takeMouseButtonForUi(0);
+  EXPECT_FALSE(input.mouseButtonTakenByUi(0)) << "nothing held, nothing taken";
+  input.setMouseButton(0, true);
+  input.takeMouseButtonForUi(0);
+  input.beginFrame();
+  EXPECT_TRUE(input.getMouseButtonDown(0));
+  EXPECT_TRUE(input.mouseButtonTakenByUi(0));
+  EXPECT_FALSE(input.mouseButtonTakenByUi(1));
+  input.beginFrame();
+  EXPECT_TRUE(input.mouseButtonTakenByUi(0)) << "held on the control";
+  input.setMouseButton(0, false);
+  input.setMouseButton(0, true);
+  input.beginFrame();
+  EXPECT_TRUE(input.getMouseButtonDown(0));
+  EXPECT_FALSE(input.mouseButtonTakenByUi(0)) << "a new press off the UI";
+}
+
 }  // namespace
 }  // namespace hs
