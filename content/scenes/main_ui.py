@@ -24,12 +24,18 @@ def button(name, position, size, text, on_click, id=None, tint=BUTTON, extra=(),
     return node
 
 
+def card(size):
+    """The themed card a dialog's title, text and buttons stand on."""
+    return ui.panel("Card", position=(0, 20), size=size)
+
+
 def panel(name, id, title, children, jingle=None):
     """A full-screen panel; its jingle plays each time it is shown."""
     node = Obj(name, id=id, active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}])
     if jingle:
         node.components.append(sound(jingle, playOnAwake=True))
+    node.add(card((520, 400)))
     node.add(label("Title", (0, 150), (400, 50), title, 32))
     for child in children:
         node.add(child)
@@ -104,6 +110,7 @@ def canvas():
     skip.components.insert(1, {"type": "Animator", "controller": "animators/skip_button.json"})
     objective = root.add(Obj("ObjectivePanel", id="objective_panel", active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}]))
+    objective.add(card((880, 420)))
     objective.add(label("Title", (0, 150), (400, 50), "OBJECTIVE", 32))
     text = objective.add(label("ObjectiveText", (0, 40), (800, 120), "", 24, id="objective_text"))
     text.comp("TypeWritter", _TextLabel={"ref": "objective_text", "component": "Text"},
