@@ -13,7 +13,47 @@ namespace hs::desktop {
 
 namespace {
 
-GpuPart upload(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+// Points the bound vertex array's per-copy attributes at the bound buffer (see GpuInstance).
+void setInstanceLayout() {
+  auto attribute = [](unsigned index, int size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                          reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(index, 1);
+  };
+  for (unsigned c = 0; c < 4; ++c)
+    attribute(3 + c, 4, offsetof(GpuInstance, model) + c * 4 * sizeof(float));
+  for (unsigned c = 0; c < 3; ++c)
+    attribute(7 + c, 3, offsetof(GpuInstance, normalMatrix) + c * 3 * sizeof(float));
+  attribute(10, 4, offsetof(GpuInstance, color));
+}
+
+void release(const GpuMesh& mesh) {
+  for (const GpuPart& part : mesh.parts) {
+    glDeleteBuffers(1, &part.vertexBuffer);
+    glDeleteBuffers(1, &part.indexBuffer);
+    glDeleteVertexArrays(1, &part.vertexArray);
+  }
+}
+
+}  // namespace
+
+GpuMeshes::GpuMeshes(std::ostream& err) : err_(err) {
+  glGenBuffers(1, &instanceBuffer_);
+}
+
+GpuMeshes::~GpuMeshes() {
+  for (auto& [shape, mesh] : shapes_)
+    release(mesh);
+  for (auto& [model, mesh] : models_)
+    release(mesh);
+  if (!pictures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(pictures_.size()), pictures_.data());
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+GpuPart GpuMeshes::upload(const std::vector<MeshVertex>& vertices,
+                          const std::vector<std::uint32_t>& indices) {
   GpuPart part;
   part.indexCount = static_cast<int>(indices.size());
   glGenVertexArrays(1, &part.vertexArray);
@@ -31,27 +71,10 @@ GpuPart upload(const std::vector<MeshVertex>& vertices, const std::vector<std::u
                    {3, offsetof(MeshVertex, normal)},
                    {2, offsetof(MeshVertex, uv)}},
                   sizeof(MeshVertex));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  setInstanceLayout();
   glBindVertexArray(0);
   return part;
-}
-
-void release(const GpuMesh& mesh) {
-  for (const GpuPart& part : mesh.parts) {
-    glDeleteBuffers(1, &part.vertexBuffer);
-    glDeleteBuffers(1, &part.indexBuffer);
-    glDeleteVertexArrays(1, &part.vertexArray);
-  }
-}
-
-}  // namespace
-
-GpuMeshes::~GpuMeshes() {
-  for (auto& [shape, mesh] : shapes_)
-    release(mesh);
-  for (auto& [model, mesh] : models_)
-    release(mesh);
-  if (!pictures_.empty())
-    glDeleteTextures(static_cast<GLsizei>(pictures_.size()), pictures_.data());
 }
 
 const GpuMesh& GpuMeshes::shape(MeshShape shape) {

@@ -3,14 +3,26 @@
 // current OpenGL 3.3 context for its whole life.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <set>
 #include <vector>
 
+#include "platform/desktop/layout.h"
 #include "platform/engine/render.h"
 
 namespace hs::desktop {
+
+// What one drawn copy of a part brings to an instanced call; every part's
+// vertex array reads these from the shared instance buffer, one per copy:
+// the model matrix (attributes 3-6), the normal matrix (7-9), the tint (10).
+struct GpuInstance {
+  Mat4 model;
+  std::array<float, 9> normalMatrix;
+  Color color;
+};
 
 struct GpuPart {
   unsigned vertexArray = 0;
@@ -32,7 +44,7 @@ struct GpuMesh {
 class GpuMeshes {
  public:
   // Says once on `err` for each model that cannot be read.
-  explicit GpuMeshes(std::ostream& err) : err_(err) {}
+  explicit GpuMeshes(std::ostream& err);
   ~GpuMeshes();
   GpuMeshes(const GpuMeshes&) = delete;
   GpuMeshes& operator=(const GpuMeshes&) = delete;
@@ -40,9 +52,15 @@ class GpuMeshes {
   const GpuMesh& shape(MeshShape shape);
   // The uploaded model, or nullptr when its file cannot be read (then not drawn).
   const GpuMesh* model(const Mesh& mesh);
+  // Holds the copies of the part being drawn (see GpuInstance).
+  unsigned instanceBuffer() const { return instanceBuffer_; }
 
  private:
+  GpuPart upload(const std::vector<MeshVertex>& vertices,
+                 const std::vector<std::uint32_t>& indices);
+
   std::ostream& err_;
+  unsigned instanceBuffer_ = 0;
   std::map<MeshShape, GpuMesh> shapes_;
   std::map<const Mesh*, GpuMesh> models_;
   std::set<const Mesh*> broken_;

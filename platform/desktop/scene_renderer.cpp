@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/desktop/draw_batches.h"
 #include "platform/desktop/frustum.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/runtime.h"
@@ -33,8 +34,9 @@ constexpr const char* kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
-uniform mat4 model;
-uniform mat3 normalMatrix;
+layout(location = 3) in mat4 model;
+layout(location = 7) in mat3 normalMatrix;
+layout(location = 10) in vec4 tint;
 uniform mat4 viewProjection;
 uniform mat4 shadowViewProjection;
 uniform float normalBias;
@@ -42,11 +44,13 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 pictureUv;
 out vec4 shadowPosition;
+flat out vec4 color;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldPosition = world.xyz;
   worldNormal = normalize(normalMatrix * normal);
   pictureUv = uv;
+  color = tint;
   shadowPosition = shadowViewProjection * vec4(world.xyz + worldNormal * normalBias, 1.0);
   gl_Position = viewProjection * world;
 }
@@ -63,7 +67,7 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 pictureUv;
 in vec4 shadowPosition;
-uniform vec4 color;
+flat in vec4 color;
 uniform sampler2D picture;
 uniform sampler2DShadow shadowMap;
 uniform float shadowDistance;
@@ -165,7 +169,7 @@ void main() {
 
 constexpr const char* kCasterVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
-uniform mat4 model;
+layout(location = 3) in mat4 model;
 uniform mat4 viewProjection;
 void main() { gl_Position = viewProjection * model * vec4(position, 1.0); }
 )";
@@ -203,9 +207,6 @@ std::array<float, 9> normalMatrixOf(const Mat4& model) {
 
 SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
     : program(kLitVertexShader, litFragmentSource(surface, picture).c_str()),
-      model(program.uniform("model")),
-      normalMatrix(program.uniform("normalMatrix")),
-      color(program.uniform("color")),
       viewProjection(program.uniform("viewProjection")),
       shadowViewProjection(program.uniform("shadowViewProjection")),
       normalBias(program.uniform("normalBias")),
@@ -252,17 +253,16 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
   std::array<float, 9> normals = normalMatrixOf(model);
   for (const GpuPart& part : mesh->parts) {
     Item item{.part = &part,
-              .triangles = part.indexCount / 3,
-              .model = model,
-              .normalMatrix = normals,
-              .color = {tint.r * part.baseColor.r, tint.g * part.baseColor.g,
-                        tint.b * part.baseColor.b, tint.a * part.baseColor.a},
+              .instance = {.model = model,
+                           .normalMatrix = normals,
+                           .color = {tint.r * part.baseColor.r, tint.g * part.baseColor.g,
+                                     tint.b * part.baseColor.b, tint.a * part.baseColor.a}},
               .picture = part.picture ? part.picture : picture,
               .centre = centre,
               .radius = radius,
               .distance = distance(centre, eye)};
     item.variant = static_cast<int>(renderer.surface) * 2 + (item.picture ? 1 : 0);
-    bool transparent = item.color.a < 0.999f;
+    bool transparent = item.instance.color.a < 0.999f;
     item.flat = flat;
     item.castsShadow = !flat && !transparent && renderer.surface != Surface::Goal;
     (transparent ? transparent_ : opaque_).push_back(item);
@@ -280,22 +280,30 @@ void SceneRenderer::collect(const Engine& engine, Vec3 eye) {
     for (const ParticleSystem* system : object.getComponents<ParticleSystem>())
       if (system->enabled() && !system->particles().empty()) systems_.push_back(system);
   });
-  // Opaque ones by shader, near to far, and flat ones (ground, markings) after
-  // the rest: hidden surfaces then cost little. See-through ones far to near,
-  // so each blends over what is behind.
+  // Opaque ones by shader, then by what one instanced call draws, near to far,
+  // and flat ones (ground, markings) after the rest: hidden surfaces then cost
+  // little. See-through ones far to near, so each blends over what is behind.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.flat, a.variant, a.distance) < std::tie(b.flat, b.variant, b.distance);
+    return std::tie(a.flat, a.variant, a.part, a.picture, a.distance) <
+           std::tie(b.flat, b.variant, b.part, b.picture, b.distance);
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-void SceneRenderer::drawItem(const Item& item, int modelLocation) {
-  glUniformMatrix4fv(modelLocation, 1, GL_FALSE, item.model.m.data());
-  glBindVertexArray(item.part->vertexArray);
-  glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
+void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
+  instances_.clear();
+  for (const Item* item : batch)
+    instances_.push_back(item->instance);
+  glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GpuInstance)),
+               instances_.data(), GL_STREAM_DRAW);
+  const GpuPart& part = *batch.front()->part;
+  glBindVertexArray(part.vertexArray);
+  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.size()));
   ++stats_.drawCalls;
-  stats_.triangles += static_cast<std::size_t>(item.triangles);
+  stats_.triangles += static_cast<std::size_t>(part.indexCount / 3) * batch.size();
 }
 
 void SceneRenderer::drawShadows(const View& view) {
@@ -310,12 +318,17 @@ void SceneRenderer::drawShadows(const View& view) {
   caster_.use();
   glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
                      shadow.viewProjection.m.data());
-  int model = caster_.uniform("model");
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
+  visible_.clear();
   for (const Item& item : opaque_)
-    if (item.castsShadow && sunView.overlapsSphere(item.centre, item.radius)) drawItem(item, model);
+    if (item.castsShadow && sunView.overlapsSphere(item.centre, item.radius))
+      visible_.push_back(&item);
+  // Copies of the same geometry cast their shadows in one call.
+  auto sameGeometry = [](const Item* a, const Item* b) { return a->part == b->part; };
+  for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameGeometry))
+    drawBatch(batch);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -338,19 +351,22 @@ void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float ti
 
 void SceneRenderer::drawLit(const std::vector<Item>& items, const View& view, float time) {
   Frustum cameraView(view.viewProjection);
-  const LitVariant* lit = nullptr;
+  visible_.clear();
+  for (const Item& item : items)
+    if (cameraView.overlapsSphere(item.centre, item.radius)) visible_.push_back(&item);
+  // Copies of the same geometry, shader and picture are lit in one call.
+  auto sameCall = [](const Item* a, const Item* b) {
+    return a->part == b->part && a->variant == b->variant && a->picture == b->picture;
+  };
   int current = -1;
-  for (const Item& item : items) {
-    if (!cameraView.overlapsSphere(item.centre, item.radius)) continue;
-    if (item.variant != current) {
-      current = item.variant;
-      lit = &variant(current);
-      useVariant(*lit, view, time);
+  for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameCall)) {
+    const Item& first = *batch.front();
+    if (first.variant != current) {
+      current = first.variant;
+      useVariant(variant(current), view, time);
     }
-    glUniformMatrix3fv(lit->normalMatrix, 1, GL_FALSE, item.normalMatrix.data());
-    glUniform4f(lit->color, item.color.r, item.color.g, item.color.b, item.color.a);
-    glBindTexture(GL_TEXTURE_2D, item.picture ? item.picture : textures_.white());
-    drawItem(item, lit->model);
+    glBindTexture(GL_TEXTURE_2D, first.picture ? first.picture : textures_.white());
+    drawBatch(batch);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/desktop/gl_program.h"
@@ -39,10 +40,7 @@ class SceneRenderer {
   // One part of a renderer's mesh, ready to draw.
   struct Item {
     const GpuPart* part;
-    int triangles;
-    Mat4 model;
-    std::array<float, 9> normalMatrix;
-    Color color;
+    GpuInstance instance;
     unsigned picture;
     Vec3 centre;
     float radius;
@@ -57,8 +55,7 @@ class SceneRenderer {
   struct LitVariant {
     LitVariant(Surface surface, bool picture);
     GlProgram program;
-    // Uniform locations: per part, then per frame.
-    int model, normalMatrix, color;
+    // Uniform locations, set once a frame.
     int viewProjection, shadowViewProjection, normalBias, shadowDistance, time, eye, towardsSun,
         fogDensity;
   };
@@ -77,7 +74,8 @@ class SceneRenderer {
   // Uses the variant's program with this frame's view, sun and fog.
   void useVariant(const LitVariant& lit, const View& view, float time);
   void drawLit(const std::vector<Item>& items, const View& view, float time);
-  void drawItem(const Item& item, int modelLocation);
+  // Draws the copies of one part in one call.
+  void drawBatch(std::span<const Item* const> batch);
 
   TextureCache& textures_;
   GpuMeshes meshes_;
@@ -92,6 +90,9 @@ class SceneRenderer {
   float normalBias_ = 0;
 
   std::vector<Item> opaque_, transparent_;
+  // This pass's items left after culling, and the copies of one batch.
+  std::vector<const Item*> visible_;
+  std::vector<GpuInstance> instances_;
   std::vector<const ParticleSystem*> systems_;
   RenderStats stats_;
 };
