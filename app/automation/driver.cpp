@@ -115,13 +115,13 @@ std::string AutomationDriver::run(const std::string& command, bool& quit) {
   return "done";
 }
 
-std::string automationProblem(const std::string& spec) {
-  if (spec == "stdio") return {};
-  std::size_t colon = spec.rfind(':');
-  std::string host = spec.substr(0, colon == std::string::npos ? 0 : colon);
+std::string automationProblem(const std::string& endpoint) {
+  if (endpoint == "stdio") return {};
+  std::size_t colon = endpoint.rfind(':');
+  std::string host = endpoint.substr(0, colon == std::string::npos ? 0 : colon);
   if (colon == std::string::npos || (host != "127.0.0.1" && host != "localhost"))
-    return "--automation takes stdio or 127.0.0.1:PORT (loopback only), got \"" + spec + "\"";
-  std::string port = spec.substr(colon + 1);
+    return "--automation takes stdio or 127.0.0.1:PORT (loopback only), got \"" + endpoint + "\"";
+  std::string port = endpoint.substr(colon + 1);
   bool digits = !port.empty() && port.size() <= 5 &&
                 port.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || std::stoi(port) > 65535)
@@ -181,7 +181,7 @@ void serveClient(AutomationDriver& driver, int fd) {
 
 }  // namespace
 
-int serveLoopback(AutomationDriver& driver, const std::string& spec, std::ostream& out,
+int serveLoopback(AutomationDriver& driver, const std::string& endpoint, std::ostream& out,
                   std::ostream& err) {
   auto fail = [&](const std::string& what) {
     err << "haulstrike: automation: " << what << ": " << std::strerror(errno) << "\n";
@@ -194,10 +194,11 @@ int serveLoopback(AutomationDriver& driver, const std::string& spec, std::ostrea
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(spec.substr(spec.rfind(':') + 1))));
+  address.sin_port =
+      htons(static_cast<std::uint16_t>(std::stoi(endpoint.substr(endpoint.rfind(':') + 1))));
   if (::bind(listener.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-    return fail("cannot listen on " + spec);
-  if (::listen(listener.fd, 1) != 0) return fail("cannot listen on " + spec);
+    return fail("cannot listen on " + endpoint);
+  if (::listen(listener.fd, 1) != 0) return fail("cannot listen on " + endpoint);
   socklen_t length = sizeof address;
   ::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&address), &length);
   out << "haulstrike: automation listening on 127.0.0.1:" << ntohs(address.sin_port) << "\n";

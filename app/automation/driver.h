@@ -28,9 +28,9 @@ class AutomationDriver {
   std::function<void(const std::string&)> noteInput_;
 };
 
-// "" when `spec` is "stdio" or a loopback address 127.0.0.1:PORT (or
+// "" when `endpoint` is "stdio" or a loopback address 127.0.0.1:PORT (or
 // localhost:PORT), else why it is refused.
-std::string automationProblem(const std::string& spec);
+std::string automationProblem(const std::string& endpoint);
 
 // Answers the requests of `in` on `out` until its end or a quit.
 void serveStream(AutomationDriver& driver, std::istream& in, std::ostream& out);
@@ -39,7 +39,7 @@ void serveStream(AutomationDriver& driver, std::istream& in, std::ostream& out);
 // "haulstrike: automation listening on 127.0.0.1:PORT" on `out`, then serves
 // one client until it disconnects or quits. Returns 0, or 1 with the reason
 // on `err`.
-int serveLoopback(AutomationDriver& driver, const std::string& spec, std::ostream& out,
+int serveLoopback(AutomationDriver& driver, const std::string& endpoint, std::ostream& out,
                   std::ostream& err);
 
 }  // namespace hs::app

@@ -80,7 +80,7 @@ def wheel(name, radius, width, blocks, description):
 
 
 def models():
-    return [wheel(name, *spec) for name, spec in SIZES.items()]
+    return [wheel(name, *size) for name, size in SIZES.items()]
 
 
 def pieces(name):

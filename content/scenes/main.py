@@ -8,7 +8,7 @@ import hud
 from main_ui import canvas
 from menu_parts import button_sound, with_click_sound
 from props import png, sound
-from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, SPECS, livery_file
+from vehicles import LIVERY_COLOURS, LIVERY_MATERIAL, VEHICLES, livery_file
 
 GROUND_TILE = 100
 GROUND_TILES = 3  # per side, centred on the origin
@@ -32,14 +32,14 @@ def ground():
 
 def slots():
     rig = Obj("Rig", id="rig")
-    for index, spec in enumerate(SPECS):
-        rig.add(prefab_instance(spec.file, id=f"truck{index + 1}", name=f"Truck{index + 1}",
+    for index, entry in enumerate(VEHICLES):
+        rig.add(prefab_instance(entry.file, id=f"truck{index + 1}", name=f"Truck{index + 1}",
                                 active=False))
     return Obj("PlayerHolder", id="holder", children=[rig])
 
 
 def slot_ids():
-    return [f"truck{index + 1}" for index in range(len(SPECS))]
+    return [f"truck{index + 1}" for index in range(len(VEHICLES))]
 
 
 def level_machinery():

@@ -6,7 +6,7 @@ rewarded video), and on to the level selection."""
 from lib import Obj, binding, colour, component, prefab_instance, ref, scene, ui
 from menu_backdrops import showroom_yard
 from menu_parts import TOP_ROW, button, button_sound, dialog, icon_button, loading_panel
-from vehicles import SPECS, ratings
+from vehicles import VEHICLES, ratings
 
 PRICES = {"Hauler": 0, "Roadster": 2000, "Titan": 5000, "Ambulance": 8000, "CityBus": 12000,
           "Monarch": 20000}
@@ -20,9 +20,9 @@ def shop(op):
 
 
 def stage():
-    cars = [prefab_instance(spec.file, id=f"car{i}", name=spec.name, active=i == 0,
+    cars = [prefab_instance(entry.file, id=f"car{i}", name=entry.name, active=i == 0,
                             overrides=ON_SHOW)
-            for i, spec in enumerate(SPECS)]
+            for i, entry in enumerate(VEHICLES)]
     return Obj("TruckHolder", id="stage", children=[
         Obj("Turntable", position=[0, 0.05, 0], components=[
             component("MeshRenderer", shape="cylinder", size=[12, 0.1, 12],
@@ -80,12 +80,12 @@ def canvas():
             name=ref("car_name", "Text"), buyBTN="buy", playBTN="play",
             priceTextHolder="price_frame", speedSlider=ref("speed", "Slider"),
             powerSlider=ref("power", "Slider"), handlingSlider=ref("handling", "Slider"),
-            cars=[vehicle(i, spec) for i, spec in enumerate(SPECS)])
+            cars=[vehicle(i, entry) for i, entry in enumerate(VEHICLES)])
 
 
-def vehicle(index, spec):
-    bars = ratings(spec)
-    return {"CarObject": f"car{index}", "Name": spec.name, "price": PRICES[spec.name],
+def vehicle(index, entry):
+    bars = ratings(entry)
+    return {"CarObject": f"car{index}", "Name": entry.name, "price": PRICES[entry.name],
             "speed": round(bars["speed"] * 100), "power": round(bars["power"] * 100),
             "handeling": round(bars["handling"] * 100)}
 

@@ -17,7 +17,7 @@ SEAT_COUNT = 4
 PATIENT_COUNT = 3
 
 
-class Spec:
+class VehicleData:
     """Size and physics of one vehicle; every number the shop shows comes from here. Sizes,
     axles and wheels follow the vehicle's model (docs/models.md)."""
 
@@ -60,18 +60,18 @@ class Spec:
 LIGHT = ("wheel_light", 0.40)
 TRUCK = ("wheel_truck", 0.52)
 DUAL = ("wheel_truck_dual", 0.52)
-SPECS = [
-    Spec("Hauler", "truck", (2.60, 3.22, 6.64), ((2.15, 1.02), (-2.0, 0.94)), (TRUCK, DUAL),
+VEHICLES = [
+    VehicleData("Hauler", "truck", (2.60, 3.22, 6.64), ((2.15, 1.02), (-2.0, 0.94)), (TRUCK, DUAL),
          1500, 9000, 90, 8000, 35),
-    Spec("Roadster", "pickup", (2.00, 1.66, 5.85), ((1.70, 0.86), (-1.55, 0.86)), (LIGHT, LIGHT),
+    VehicleData("Roadster", "pickup", (2.00, 1.66, 5.85), ((1.70, 0.86), (-1.55, 0.86)), (LIGHT, LIGHT),
          1150, 8000, 115, 7000, 38),
-    Spec("Titan", "flatbed", (2.60, 2.47, 7.35), ((2.55, 1.00), (-1.60, 0.92)), (TRUCK, DUAL),
+    VehicleData("Titan", "flatbed", (2.60, 2.47, 7.35), ((2.55, 1.00), (-1.60, 0.92)), (TRUCK, DUAL),
          2600, 15500, 75, 14000, 31),
-    Spec("Ambulance", "ambulance", (2.32, 2.64, 6.46), ((2.05, 0.93), (-1.60, 0.93)),
+    VehicleData("Ambulance", "ambulance", (2.32, 2.64, 6.46), ((2.05, 0.93), (-1.60, 0.93)),
          (LIGHT, LIGHT), 1600, 9800, 100, 9000, 36),
-    Spec("CityBus", "bus", (2.61, 2.80, 11.32), ((3.55, 1.05), (-2.40, 0.95)), (TRUCK, DUAL),
+    VehicleData("CityBus", "bus", (2.61, 2.80, 11.32), ((3.55, 1.05), (-2.40, 0.95)), (TRUCK, DUAL),
          3000, 17000, 72, 15000, 34, door_hinges=((1.30, 5.00), (1.30, 0.80))),
-    Spec("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
+    VehicleData("Monarch", "offroad", (2.10, 1.61, 5.05), ((1.40, 0.85), (-1.40, 0.85)),
          (("wheel_offroad", 0.46), ("wheel_offroad", 0.46)), 2000, 14000, 105, 11000, 35),
 ]
 # The stripe along both sides of every vehicle; ChangeMaterialOfTruck gives it the picture of
@@ -103,21 +103,21 @@ def livery_picture(tint):
 RIDE_HEIGHT = 0.2
 
 
-def ratings(spec):
+def ratings(entry):
     """Shop bars in 0..1: top speed, power (force per mass) and handling (steering and brakes)."""
-    speed = spec.top_speed / 120
-    power = (spec.motor / spec.mass) / 8
-    handling = (spec.steer / 40 + min(1.0, spec.brake / spec.mass / 6)) / 2
+    speed = entry.top_speed / 120
+    power = (entry.motor / entry.mass) / 8
+    handling = (entry.steer / 40 + min(1.0, entry.brake / entry.mass / 6)) / 2
     return {name: round(min(1.0, value), 2)
             for name, value in (("speed", speed), ("power", power), ("handling", handling))}
 
 
-def _wheels(spec):
+def _wheels(entry):
     wheels, models = [], []
     for label, (z, half_track), (model, radius), front in (
-            ("FL", spec.front, spec.front_wheel, True), ("FR", spec.front, spec.front_wheel, True),
-            ("RL", spec.rear_axle, spec.rear_wheel, False),
-            ("RR", spec.rear_axle, spec.rear_wheel, False)):
+            ("FL", entry.front, entry.front_wheel, True), ("FR", entry.front, entry.front_wheel, True),
+            ("RL", entry.rear_axle, entry.rear_wheel, False),
+            ("RR", entry.rear_axle, entry.rear_wheel, False)):
         side = -half_track if label.endswith("L") else half_track
         model_id = f"wheel_{label.lower()}"
         # Placed at rest on the ground, so a vehicle shown without its physics
@@ -144,19 +144,19 @@ def _dust(wheels):
     return systems
 
 
-def _body(spec):
+def _body(entry):
     body = Obj("Body")
     seats = body.add(Obj("Seats"))
     for i in range(SEAT_COUNT):
-        seat = trigger(f"Seat{i}", (-0.7, 0.5, spec.door_z - 1.6 - 1.5 * i), (0.5, 2.5, 0.5))
+        seat = trigger(f"Seat{i}", (-0.7, 0.5, entry.door_z - 1.6 - 1.5 * i), (0.5, 2.5, 0.5))
         seat.comp("pleaseSit")
         seats.add(seat)
     body.add(Obj("Shell", position=(0, -RIDE_HEIGHT, 0), components=[
-        {"type": "MeshRenderer", "mesh": f"models/{spec.model}.glb"}]))
+        {"type": "MeshRenderer", "mesh": f"models/{entry.model}.glb"}]))
     for side, x in (("Left", -1), ("Right", 1)):
-        body.add(Obj(f"Livery{side}", position=(x * (spec.width / 2 + 0.01), spec.height * 0.42, 0),
+        body.add(Obj(f"Livery{side}", position=(x * (entry.width / 2 + 0.01), entry.height * 0.42, 0),
                      components=[{"type": "MeshRenderer", "shape": "box",
-                                  "size": [0.02, 0.35, spec.length * 0.55],
+                                  "size": [0.02, 0.35, entry.length * 0.55],
                                   "materials": [LIVERY_MATERIAL]}]))
     return body
 
@@ -171,16 +171,16 @@ def _bed():
     return bed
 
 
-def _cargo(spec):
+def _cargo(entry):
     """One load per level index; cargo levels carry a loose crate in a low rack on the roof,
     held by its rails through normal driving and thrown out by a crash or a roll."""
     cargo = Obj("Cargo", components=[{"type": "cargoManager"}])
-    roof = spec.height - RIDE_HEIGHT
+    roof = entry.height - RIDE_HEIGHT
     for level in range(LEVEL_COUNT):
         load = cargo.add(Obj(f"Load{level}", active=False))
         if level not in CARGO_LEVELS:
             continue
-        z = -spec.length / 4
+        z = -entry.length / 4
         rack = load.add(Obj("Rack", position=(0, roof, z)))
         for name, position, size in (("Front", (0, 0.2, 1.0), (1.9, 0.4, 0.1)),
                                      ("Back", (0, 0.2, -1.0), (1.9, 0.4, 0.1)),
@@ -194,25 +194,25 @@ def _cargo(spec):
     return cargo
 
 
-def _door(name, number, spec, clip, controller_file):
+def _door(name, number, entry, clip, controller_file):
     """A door hinge on the kerb (+x) side; its animator swings it and its event plays the door's
     sound. A vehicle whose model has doors shows the door leaf there."""
-    if spec.door_hinges is None:
-        x, z = spec.width / 2, spec.door_z + 0.5 - 3.2 * number
+    if entry.door_hinges is None:
+        x, z = entry.width / 2, entry.door_z + 0.5 - 3.2 * number
     else:
-        x, z = spec.door_hinges[number]
+        x, z = entry.door_hinges[number]
     hinge = Obj(name, id=name.lower(), position=(x, 0.40 - RIDE_HEIGHT, z),
                 components=[sound(clip), {"type": "Animator", "controller": controller_file}])
-    if spec.door_hinges is not None:
+    if entry.door_hinges is not None:
         hinge.add(Obj("Leaf", components=[{"type": "MeshRenderer", "mesh": "models/bus_door.glb"}]))
     return hinge
 
 
-def _bus_path(spec):
+def _bus_path(entry):
     """Boarding and leaving waypoints on the door side; each carries the trigger of its index."""
     path = Obj("BusPath")
-    outside, inside = spec.width / 2 + 0.8, spec.width / 2 - 0.7
-    z = spec.boarding_z
+    outside, inside = entry.width / 2 + 0.8, entry.width / 2 - 0.7
+    z = entry.boarding_z
     board = [(f"Board{i}", (x, 0, z)) for i, x in enumerate((outside, inside))]
     for i, (name, position) in enumerate(board):
         path.add(trigger(name, position, (1.0, 3, 1.0), id=name.lower()).comp(
@@ -230,36 +230,36 @@ def _bus_path(spec):
     return path, [f"board{i}" for i in range(2)], [f"leave{i}" for i in range(len(leave_x))]
 
 
-def vehicle(spec):
-    wheels, wheel_models = _wheels(spec)
+def vehicle(entry):
+    wheels, wheel_models = _wheels(entry)
     dust = _dust(wheels)
-    bus_path, board_ids, leave_ids = _bus_path(spec)
-    action_position = (spec.width / 2 + 5, 3.5, spec.length / 2 + 4)
-    root = Obj(spec.name, tag="Player", components=[
-        {"type": "Rigidbody", "mass": spec.mass, "angularDrag": 0.5},
-        {"type": "BoxCollider", "size": [spec.width, spec.height - 0.8, spec.length],
-         "center": [0, 0.6 + (spec.height - 0.8) / 2 - RIDE_HEIGHT, 0]},
-        {"type": "VehicleController", "wheels": wheels, "maxMotorForce": spec.motor,
-         "maxBrakeForce": spec.brake, "maxSteerAngle": spec.steer, "maxSpeed": spec.top_speed,
+    bus_path, board_ids, leave_ids = _bus_path(entry)
+    action_position = (entry.width / 2 + 5, 3.5, entry.length / 2 + 4)
+    root = Obj(entry.name, tag="Player", components=[
+        {"type": "Rigidbody", "mass": entry.mass, "angularDrag": 0.5},
+        {"type": "BoxCollider", "size": [entry.width, entry.height - 0.8, entry.length],
+         "center": [0, 0.6 + (entry.height - 0.8) / 2 - RIDE_HEIGHT, 0]},
+        {"type": "VehicleController", "wheels": wheels, "maxMotorForce": entry.motor,
+         "maxBrakeForce": entry.brake, "maxSteerAngle": entry.steer, "maxSpeed": entry.top_speed,
          "engineSound": {"ref": "engine", "component": "AudioSource"},
-         "engineIdlePitch": round(0.9 - spec.mass / 10000, 2), "engineTopPitch": 2.0},
+         "engineIdlePitch": round(0.9 - entry.mass / 10000, 2), "engineTopPitch": 2.0},
         {"type": "myWayPoints", "allWayPoints": board_ids, "dropWayPoints": leave_ids},
     ], children=[
-        _body(spec),
-        Obj("Joint_01", tag="Joint_01", position=(0, 1.0, spec.rear - 0.2)).comp(
+        _body(entry),
+        Obj("Joint_01", tag="Joint_01", position=(0, 1.0, entry.rear - 0.2)).comp(
             "BoxCollider", size=[0.4, 0.4, 0.4]),
-        Obj("TrailerPoint", position=(0, 0, spec.rear - 4.4)),
-        box("Lights", (0, spec.height - RIDE_HEIGHT + 0.1, spec.length / 2 - 1.0), (1.6, 0.2, 0.3),
+        Obj("TrailerPoint", position=(0, 0, entry.rear - 4.4)),
+        box("Lights", (0, entry.height - RIDE_HEIGHT + 0.1, entry.length / 2 - 1.0), (1.6, 0.2, 0.3),
             "#ff2020", id="lights", active=False),
         _bed(),
         Obj("ActionCamera", id="action_camera", active=False, position=action_position,
             rotation=look_rotation(action_position, (0, 1, 0))).comp(
             "Camera", depth=5).comp("Animator", controller="animators/action_camera.json"),
-        _cargo(spec),
+        _cargo(entry),
         Obj("Wheels", children=wheel_models),
         Obj("Dust", children=dust),
-        _door("FrontDoor", 0, spec, "door_open", "animators/front_door.json"),
-        _door("BackDoor", 1, spec, "door_close", "animators/back_door.json"),
+        _door("FrontDoor", 0, entry, "door_open", "animators/front_door.json"),
+        _door("BackDoor", 1, entry, "door_close", "animators/back_door.json"),
         bus_path,
         Obj("Engine", id="engine", components=[
             sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
@@ -301,7 +301,7 @@ def action_camera_controller():
 
 
 def build():
-    files = {spec.file: prefab(vehicle(spec)) for spec in SPECS}
+    files = {entry.file: prefab(vehicle(entry)) for entry in VEHICLES}
     files["animators/front_door.json"] = door_controller("opening")
     files["animators/back_door.json"] = door_controller("closing")
     files["animators/action_camera.json"] = action_camera_controller()
