@@ -64,6 +64,15 @@ class Geometry:
     def mirrored_x(self):
         return self.scaled(-1.0, 1.0, 1.0)
 
+    def flipped(self):
+        """The same surface seen from its other side: normals reversed, winding reversed."""
+        return Geometry(list(self.positions), [(-x, -y, -z) for x, y, z in self.normals],
+                        [(a, c, b) for a, b, c in self.triangles])
+
+    def two_sided(self):
+        """The surface with a copy of its back side, for a thin sheet seen from both sides."""
+        return merge(self, self.flipped())
+
     def bounds(self):
         lows = tuple(min(p[i] for p in self.positions) for i in range(3))
         highs = tuple(max(p[i] for p in self.positions) for i in range(3))

@@ -3,7 +3,8 @@ the bus-stop shelter, traffic cone, guide arrow and cargo crate; the commando pi
 grenade and the mission's case."""
 
 from geometry import box, cone, cylinder, extrude, lathe, rounded_box, sphere, torus
-from model import Material, Model
+from buildings import front_panel
+from model import Material, Model, with_stand_ins
 import palette
 import texture
 
@@ -23,16 +24,21 @@ JERSEY_PROFILE = [(-0.305, 0.0), (0.305, 0.0), (0.305, 0.075), (0.23, 0.33), (0.
                   (-0.23, 0.33), (-0.305, 0.075)]  # (z, y) cross-section of the standard barrier
 
 
-def fence():
-    """A 4 m fence panel along x from x = -2 to 2: posts at both ends, two rails and bars."""
+def fence(d):
+    """A 4 m fence panel along x from x = -2 to 2: posts at both ends, two rails and bars. A coarse
+    stand-in has flat bars without tips, a rough one posts and rails only."""
     model = Model("fence", "palisade fence panel, 4 m long (x) and 1.8 m high")
     panel = model.part("Fence")
     bars = [-1.8 + 0.15 * k for k in range(25)]
     panel.add(FENCE_GREEN, *[box((0.08, 1.9, 0.08), (x, 0.95, 0.0)) for x in (-1.96, 1.96)],
-              *[box((3.9, 0.05, 0.04), (0.0, y, 0.0)) for y in (0.3, 1.55)],
-              *[box((0.03, 1.7, 0.02), (x, 0.9, 0.0)) for x in bars],
-              *[cone(0.025, 0.08, 4, "y").at(x, 1.75, 0.0) for x in bars])
-    panel.add(palette.CONCRETE, *[box((0.2, 0.1, 0.2), (x, 0.05, 0.0)) for x in (-1.96, 1.96)])
+              *[box((3.9, 0.05, 0.04), (0.0, y, 0.0)) for y in (0.3, 1.55)])
+    if d.full:
+        panel.add(FENCE_GREEN, *[box((0.03, 1.7, 0.02), (x, 0.9, 0.0)) for x in bars],
+                  *[cone(0.025, 0.08, 4, "y").at(x, 1.75, 0.0) for x in bars])
+    elif d.level == 1:
+        panel.add(FENCE_GREEN, *[front_panel(0.03, 1.7, 0.0).two_sided().at(x, 0.9, 0.0) for x in bars])
+    if d.level < 2:
+        panel.add(palette.CONCRETE, *[box((0.2, 0.1, 0.2), (x, 0.05, 0.0)) for x in (-1.96, 1.96)])
     return model
 
 
@@ -48,36 +54,51 @@ def jersey_barrier():
     return model
 
 
-def tree_round():
+def tree_round(d):
+    """A broadleaf tree: a trunk, a branch and a crown of overlapping spheres; its stand-ins have fewer
+    facets, no branch and (rough) only the four biggest spheres of the crown."""
     model = Model("tree_round", "broadleaf tree, round crown, about 6 m high")
     tree = model.part("Tree")
-    tree.add(BARK, cylinder(0.18, 2.6, 10, "y").at(0.0, 1.3, 0.0),
-             cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
-    tree.add(LEAVES, sphere(1.8, 12, 7).at(0.0, 4.2, 0.0), sphere(1.3, 10, 6).at(1.1, 3.6, 0.5),
-             sphere(1.2, 10, 6).at(-0.9, 3.7, -0.6), sphere(1.1, 10, 6).at(0.2, 5.3, -0.3),
-             sphere(1.0, 10, 6).at(-0.6, 4.9, 0.8), sphere(0.9, 10, 6).at(0.9, 4.8, -0.9),
-             sphere(0.8, 8, 5).at(-1.2, 4.3, 0.5))
+    tree.add(BARK, cylinder(0.18, 2.6, d.pick(10, 6, 4), "y").at(0.0, 1.3, 0.0))
+    if d.full:
+        tree.add(BARK, cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
+    crown = ((1.8, (0.0, 4.2, 0.0)), (1.3, (1.1, 3.6, 0.5)), (1.2, (-0.9, 3.7, -0.6)), (1.1, (0.2, 5.3, -0.3)),
+             (1.0, (-0.6, 4.9, 0.8)), (0.9, (0.9, 4.8, -0.9)), (0.8, (-1.2, 4.3, 0.5)))  # biggest first
+    facets = d.pick([(12, 7)] + [(10, 6)] * 5 + [(8, 5)], [(8, 4)] + [(6, 3)] * 6, [(6, 3)] + [(4, 3)] * 3)
+    tree.add(LEAVES, *[sphere(radius, *f).at(*centre) for (radius, centre), f in zip(crown, facets)])
     return model
 
 
-def tree_pine():
+def tree_pine(d):
+    """A pine: a trunk under five tiers of needles, each a wide skirt narrowing to a point; the rough
+    stand-in's tiers are plain four-sided cones."""
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
-    tree.add(BARK, cylinder(0.16, 2.2, 10, "y").at(0.0, 1.1, 0.0))
+    tree.add(BARK, cylinder(0.16, 2.2, d.pick(10, 5, 4), "y").at(0.0, 1.1, 0.0))
     tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
-    tree.add(NEEDLES, *[lathe([(0.0, 0.0), (radius, 0.0), (radius * 0.55, 0.3), (0.0, height)], 12)
-                        .rotated("y", 15.0 * k).at(0.0, base, 0.0) for k, (radius, base, height) in enumerate(tiers)])
+    tree.add(NEEDLES, *[lathe(tier(radius, height, d), d.pick(12, 5, 4)).rotated("y", 15.0 * k).at(0.0, base, 0.0)
+                        for k, (radius, base, height) in enumerate(tiers)])
     return model
 
 
-def street_lamp():
-    """A 7 m lamp post with its arm and lamp head reaching towards +z (over the road)."""
+def tier(radius, height, d):
+    """The (radius, height) profile of a pine's tier: a skirt, then a cone to the tip; only the cone rough."""
+    skirt = [(radius * 0.55, 0.3)] if d.level < 2 else []
+    return [(0.0, 0.0), (radius, 0.0)] + skirt + [(0.0, height)]
+
+
+def street_lamp(d):
+    """A 7 m lamp post with its arm and lamp head reaching towards +z (over the road); the rough stand-in
+    has no foot and no lit glass."""
     model = Model("street_lamp", "street lamp, 7 m post, arm over the road towards +z")
     lamp = model.part("Lamp")
-    lamp.add(palette.STEEL, cylinder(0.2, 0.4, 12, "y").at(0.0, 0.2, 0.0), cylinder(0.08, 7.0, 12, "y").at(0.0, 3.7, 0.0),
-             cylinder(0.05, 1.6, 8, "z").at(0.0, 7.1, 0.8))
-    lamp.add(palette.GUN_METAL, rounded_box((0.36, 0.16, 0.7), 0.05, (0.0, 7.05, 1.65)))
-    lamp.add(palette.LAMP_LIGHT, box((0.28, 0.03, 0.56), (0.0, 6.96, 1.65)))
+    if d.level < 2:
+        lamp.add(palette.STEEL, cylinder(0.2, 0.4, 12 if d.full else 8, "y").at(0.0, 0.2, 0.0))
+    lamp.add(palette.STEEL, cylinder(0.08, 7.0, d.pick(12, 6, 4), "y").at(0.0, 3.7, 0.0),
+             cylinder(0.05, 1.6, d.pick(8, 4, 3), "z").at(0.0, 7.1, 0.8))
+    lamp.add(palette.GUN_METAL, d.rounded_box((0.36, 0.16, 0.7), 0.05, (0.0, 7.05, 1.65)))
+    if d.level < 2:
+        lamp.add(palette.LAMP_LIGHT, box((0.28, 0.03, 0.56), (0.0, 6.96, 1.65)))
     model.mark("Light", (0.0, 6.9, 1.65), "the lamp head, where a light source goes")
     return model
 
@@ -96,12 +117,12 @@ def checkpoint_arch():
     return model
 
 
-def goal_ring():
+def goal_ring(d):
     """A glowing ring lying on the ground, 5 m across, with four upright arrows pointing down."""
     model = Model("goal_ring", "goal marker ring, 5 m across, glowing yellow (material Marker)")
     ring = model.part("Ring")
-    ring.add(MARKER, torus(2.5, 0.12, 40, 8, "y").at(0.0, 0.14, 0.0),
-             *[cone(0.3, 0.6, 4, "y").scaled(1.0, -1.0, 1.0).at(x, 1.6, z)
+    ring.add(MARKER, torus(2.5, 0.12, *d.pick((40, 8), (20, 4), (10, 3)), "y").at(0.0, 0.14, 0.0),
+             *[cone(0.3, 0.6, d.pick(4, 4, 3), "y").scaled(1.0, -1.0, 1.0).at(x, 1.6, z)
                for x, z in ((2.5, 0.0), (-2.5, 0.0), (0.0, 2.5), (0.0, -2.5))])
     return model
 
@@ -187,5 +208,6 @@ def mission_case():
 
 
 def models():
-    return [fence(), jersey_barrier(), tree_round(), tree_pine(), street_lamp(), checkpoint_arch(), goal_ring(),
+    return [with_stand_ins(fence), jersey_barrier(), with_stand_ins(tree_round), with_stand_ins(tree_pine),
+            with_stand_ins(street_lamp), checkpoint_arch(), with_stand_ins(goal_ring),
             bus_shelter(), traffic_cone(), guide_arrow(), crate(), health_box(), grenade(), mission_case()]
