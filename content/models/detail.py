@@ -31,6 +31,13 @@ class Detail:
             return geometry.rounded_box(size, radius, center, segments)
         return geometry.box(size, center)
 
+    def soft_box(self, size, radius, center=(0.0, 0.0, 0.0)):
+        """A box rounded enough to show at a distance: rounded on the full model, chamfered on the
+        coarse stand-in, sharp on the rough one."""
+        if self.level == 2:
+            return geometry.box(size, center)
+        return geometry.rounded_box(size, radius, center, self.pick(2, 1, None))
+
 
 FULL, COARSE, ROUGH = Detail(0), Detail(1), Detail(2)
 STAND_INS = (COARSE, ROUGH)

@@ -30,6 +30,16 @@ class Material:
         self.metallic = metallic
         self.emissive = emissive
 
+    def key(self):
+        return (self.name, self.colour, self.roughness, self.metallic, self.emissive, self.texture, self.opacity)
+
+    # Materials that look the same are the same, so a stand-in built anew shares its model's materials.
+    def __eq__(self, other):
+        return isinstance(other, Material) and self.key() == other.key()
+
+    def __hash__(self):
+        return hash(self.key())
+
     def linear(self, hex_colour):
         return [srgb_to_linear(int(hex_colour[i:i + 2], 16)) for i in (0, 2, 4)]
 
