@@ -92,8 +92,9 @@ def window(d, x, y, z, facing, size=(1.2, 1.3)):
                       box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06)))
         glass = box((w, h, 0.04), (0.0, 0.0, -0.01))
     else:
+        # Stood well off the wall so that far away, where depth is coarse, the panes do not flicker.
         frame = front_panel(w + 0.16, h + 0.16, 0.03) if d.level == 1 else None
-        glass = front_panel(w, h, 0.04)
+        glass = front_panel(w, h, d.pick(None, 0.06, 0.1))
     turn = TURNS[facing]
     return (frame and frame.rotated("y", turn).at(x, y, z), glass.rotated("y", turn).at(x, y, z))
 
@@ -175,12 +176,15 @@ def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
     door = box((width, height, 0.1), (x, sill + height / 2.0, front + 0.03))
     rails = [box((0.16, height + 0.3, 0.16), (x + s * (width / 2.0 + 0.08), sill + height / 2.0 + 0.15, front + 0.08))
              for s in (1, -1)]
-    frame = merge(*rails, box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2)))
+    coil = box((width + 0.5, 0.55, 0.4), (x, sill + height + 0.3, front + 0.2))
     kick = box((width, 0.25, 0.04), (x, sill + 0.13, front + 0.1))
-    return door, frame, kick
+    return door, rails, coil, kick
 
 
-def warehouse():
+def warehouse(d):
+    """A steel-clad shed with its loading dock. Stand-ins lose the pilasters, downpipes, guide rails,
+    kick plates, sign letters and bumpers, their windows are flat, their dock steps one block; the rough
+    one keeps the shed, the roof, the doors, the sign and the dock."""
     width, depth, height = 24.0, 30.0, 8.0
     front = depth / 2.0
     model = Model("warehouse", "warehouse, corrugated walls, two roller doors and a loading dock at the front")
@@ -189,37 +193,57 @@ def warehouse():
     trim = Material("Trim", "2f5f8a", roughness=0.5, metallic=0.3)
     shed = model.part("Warehouse")
     shed.add(cladding, box((width, height, depth), (0.0, height / 2.0, 0.0)), gable(width, depth, height, height + 2.0))
-    shed.add(trim, *[box((0.12, height, 0.12), (s * width / 2.0, height / 2.0, z))
-                     for s in (1, -1) for z in frange(-depth / 2.0 + 1.5, depth / 2.0, 1.5)],
-             *[box((width, 0.3, 0.12), (0.0, height - 0.15, s * depth / 2.0)) for s in (1, -1)],
-             *[box((0.3, height, 0.3), (sx * (width / 2.0 - 0.1), height / 2.0, sz * (depth / 2.0 - 0.1)))
-               for sx in (1, -1) for sz in (1, -1)],
-             box((width, 0.5, 0.1), (0.0, 0.25, front + 0.05)))
+    if d.full:
+        shed.add(trim, *[box((0.12, height, 0.12), (s * width / 2.0, height / 2.0, z))
+                         for s in (1, -1) for z in frange(-depth / 2.0 + 1.5, depth / 2.0, 1.5)])
+    if d.level < 2:
+        shed.add(trim, *[box((width, 0.3, 0.12), (0.0, height - 0.15, s * depth / 2.0)) for s in (1, -1)],
+                 *[box((0.3, height, 0.3), (sx * (width / 2.0 - 0.1), height / 2.0, sz * (depth / 2.0 - 0.1)))
+                   for sx in (1, -1) for sz in (1, -1)],
+                 box((width, 0.5, 0.1), (0.0, 0.25, front + 0.05)))
     shed.add(roofing, roof(width, depth, height, height + 2.0, overhang=0.3, thickness=0.2))
-    shed.add(SKYLIGHT, skylights((-7.5, -2.5, 2.5, 7.5), depth, height, height + 2.0))
-    shed.add(trim, box((width + 0.6, 0.2, 0.5), (0.0, height + 2.1, 0.0)),
-             *[cylinder(0.1, height - 0.2, 8, "y").at(sx * (width / 2.0 + 0.12), height / 2.0, sz * (depth / 2.0 - 0.5))
-               for sx in (1, -1) for sz in (1, -1)])
+    if d.level < 2:
+        shed.add(SKYLIGHT, skylights((-7.5, -2.5, 2.5, 7.5), depth, height, height + 2.0))
+        shed.add(trim, box((width + 0.6, 0.2, 0.5), (0.0, height + 2.1, 0.0)))
+    if d.full:
+        shed.add(trim, *[cylinder(0.1, height - 0.2, 8, "y").at(sx * (width / 2.0 + 0.12), height / 2.0,
+                                                                 sz * (depth / 2.0 - 0.5))
+                         for sx in (1, -1) for sz in (1, -1)])
     for x in (-6.0, 6.0):
-        door, frame, kick = roller_door(x, front)
+        door, rails, coil, kick = roller_door(x, front)
         shed.add(ROLLER, door)
-        shed.add(trim, frame)
-        shed.add(SAFETY_YELLOW, kick)
-    shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (s * width / 2.0, 5.6, z))
-                              for s in (1, -1) for z in (-10.5, -5.25, 0.0, 5.25)],
-             box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
+        if d.full:
+            shed.add(trim, *rails, coil)
+            shed.add(SAFETY_YELLOW, kick)
+        elif d.level == 1:
+            shed.add(trim, coil)
+    side_windows = [(s * width / 2.0, 5.6, z, 2 * s) for s in (1, -1) for z in (-10.5, -5.25, 0.0, 5.25)]
+    back_windows = [(x, 5.6, -front, -1) for x in (-8.0, -3.0, 3.0)]
+    if d.full:
+        shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (x, y, z)) for x, y, z, _ in side_windows],
+                 box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
     shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
              box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
-    shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, 5.6, -front)) for x in (-8.0, -3.0, 3.0)])
+    if d.full:
+        shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, y, z)) for x, y, z, _ in back_windows])
+    else:
+        shed.add(palette.GLASS, front_panel(1.0, 1.0, 0.1).at(0.0, 3.0, front),
+                 *[front_panel(1.6, 0.9, 0.1).rotated("y", TURNS[facing]).at(x, y, z)
+                   for x, y, z, facing in side_windows + back_windows])
     shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
-    shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
+    if d.full:
+        shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
+    steps = ([box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)]
+             if d.full else [box((1.5, 0.8, 2.0), (10.75, 0.4, front + 1.5))])
     shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)),
-             box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)),
-             *[box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)])
-    shed.add(SAFETY_YELLOW, box((20.0, 0.04, 0.15), (0.0, 1.21, front + 2.9)),
-             *[box((0.2, 1.0, 0.2), (x, 0.5, front + 2.8)) for x in (-10.5, 11.8)])
-    shed.add(palette.PLASTIC, *[box((0.3, 0.5, 0.3), (x, 0.9, front + 3.1)) for x in (-8.5, -3.5, 3.5, 8.5)])
-    shed.add(palette.LAMP_LIGHT, *[box((0.6, 0.2, 0.3), (x, 6.6, front + 0.2)) for x in (-9.5, 9.5)])
+             box((20.0, 1.2, 3.0), (0.0, 0.6, front + 1.5)), *steps)
+    if d.level < 2:
+        shed.add(SAFETY_YELLOW, box((20.0, 0.04, 0.15), (0.0, 1.21, front + 2.9)),
+                 *[box((0.2, 1.0, 0.2), (x, 0.5, front + 2.8)) for x in (-10.5, 11.8)])
+    if d.full:
+        shed.add(palette.PLASTIC, *[box((0.3, 0.5, 0.3), (x, 0.9, front + 3.1)) for x in (-8.5, -3.5, 3.5, 8.5)])
+    if d.level < 2:
+        shed.add(palette.LAMP_LIGHT, *[box((0.6, 0.2, 0.3), (x, 6.6, front + 0.2)) for x in (-9.5, 9.5)])
     for index, x in enumerate((-6.0, 6.0)):
         model.mark("Dock_%02d" % (index + 1), (x, 0.0, front + 6.0),
                    "where a vehicle backs up to roller door %d (dock edge at z = %.1f)" % (index + 1, front + 3.0))
@@ -269,6 +293,6 @@ def models():
                            "efe3c8", "a8452e", texture.WEATHERBOARD),
             with_stand_ins(house, "house_large", "two-storey house, pale blue walls, grey roof", (10.0, 8.0), 2,
                            "c9dbe6", "6a747e", texture.BRICK),
-            warehouse(),
+            with_stand_ins(warehouse),
             *[with_stand_ins(container, name, colour) for name, colour in (
                 ("container_red", "b8322a"), ("container_blue", "2a5f9e"), ("container_green", "3f7d4a"))]]

@@ -104,9 +104,9 @@ def textures_json(writer, textures):
 
 
 def part_nodes(writer, parts, materials, meshes, nodes):
-    """Appends a mesh and a node for each part; returns the nodes' indices."""
+    """Appends a mesh and a node for each part that has geometry; returns the nodes' indices."""
     children = []
-    for part in parts:
+    for part in (p for p in parts if any(g.triangles for g in p.groups.values())):
         primitives = []
         pivot = part.pivot or (0.0, 0.0, 0.0)
         for material, geometry in part.groups.items():

@@ -21,6 +21,7 @@ from geometry import cross, sub  # noqa: E402
 from model import STAND_IN_NAMES  # noqa: E402
 
 MODELS = [model for _, module in generate.GROUPS for model in module.models()]
+SMALL = 200  # triangles: a model this small needs no stand-in
 BOUNDS_TOLERANCE = 0.01  # metres a stand-in may reach past its model's bounds
 
 
@@ -55,6 +56,8 @@ class ModelTest(unittest.TestCase):
             lows, highs = model.bounds()
             with self.subTest(model=model.name):
                 self.assertLessEqual(len(model.stand_ins), len(STAND_IN_NAMES))
+                if model.triangles() > SMALL:
+                    self.assertTrue(model.stand_ins, "%d triangles and no stand-in" % model.triangles())
                 counts = [model.triangles()] + [stand_in.triangles() for stand_in in model.stand_ins]
                 self.assertEqual(counts, sorted(set(counts), reverse=True))
                 for level, stand_in in enumerate(model.stand_ins, 1):
@@ -102,7 +105,8 @@ class ModelTest(unittest.TestCase):
                 self.assertEqual([nodes[i]["name"] for i in nodes[0]["children"]],
                                  [p.name for p in model.parts] + [m[0] for m in model.markers])
                 for root, stand_in in zip(roots[1:], model.stand_ins):
-                    self.assertEqual([nodes[i]["name"] for i in nodes[root]["children"]], [p.name for p in stand_in.parts])
+                    drawn = [p.name for p in stand_in.parts if any(g.triangles for g in p.groups.values())]
+                    self.assertEqual([nodes[i]["name"] for i in nodes[root]["children"]], drawn)
                     self.assertTrue(all("mesh" in nodes[i] for i in nodes[root]["children"]))
                 for material in document["materials"]:
                     colour = material["pbrMetallicRoughness"]["baseColorFactor"]
