@@ -14,6 +14,9 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
   // False only when the whole sphere lies outside.
   bool overlapsSphere(Vec3 centre, float radius) const;
+  // False only when the sphere lies outside all along its way to centre + sweep
+  // (a caster whose shadow, thrown along the sweep, cannot reach the view).
+  bool overlapsSweptSphere(Vec3 centre, float radius, Vec3 sweep) const;
 
  private:
   struct Plane {
