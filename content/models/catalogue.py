@@ -36,6 +36,21 @@ set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in
   `Wheel_*` marker (the axle is along x; the same model serves both sides).
 - Size is width (x) x height (y) x length (z) of the geometry's bounds (a vehicle body without
   its wheels). A part with a pivot is a node at that point: turn the node to turn the part.
+
+## Levels of detail
+
+A model of more than about 200 triangles also carries coarser stand-ins of itself: a second root
+node of the scene named exactly `LOD1` and, for most, a third named exactly `LOD2`. Each holds, as
+child nodes, a complete copy of the model's visible parts (same part names and pivots, the same
+materials) in the same model space, so nothing moves or changes colour when the renderer switches;
+every other root node is the full detail, and the markers stay on the model's own root node. The
+renderer draws `LOD1` when the model's bounding sphere spans less than 20 % of the viewport's
+height and `LOD2` below 6 %: `LOD1` is built to look like the model at about 140 px tall in a 720
+px frame (fewer segments, no bevels, small fittings such as bolts, handles, gutters, seams and
+ribs flattened or left out), `LOD2` at about 40 px (boxes and a few faces: the silhouette and the
+main colours). The generator builds every level from the same dimensions (`content/models/detail.py`);
+`content/models-shapes` checks that each stand-in lies within the model's bounds and has fewer
+triangles than the level above. The table at the end lists the triangles of every level.
 """
 
 
@@ -64,10 +79,23 @@ def section(model):
     return lines
 
 
+def triangle_table(groups):
+    """Triangles of each model's full detail and of its stand-ins, and the stand-ins' share of it."""
+    lines = ["## Triangles", "", "| model | full | LOD1 | LOD2 |", "|---|---:|---:|---:|"]
+    for _, _, models in groups:
+        for model in models:
+            full = model.triangles()
+            levels = ["%d (%d %%)" % (s.triangles(), round(100.0 * s.triangles() / full)) for s in model.stand_ins]
+            levels += ["-"] * (2 - len(levels))
+            lines.append("| %s | %d | %s |" % (model.name, full, " | ".join(levels)))
+    return lines + [""]
+
+
 def markdown(groups):
     lines = [INTRODUCTION]
     for title, summary, models in groups:
         lines += ["## %s" % title, "", " ".join(summary.split()), ""]
         for model in models:
             lines += section(model)
+    lines += triangle_table(groups)
     return "\n".join(lines).rstrip() + "\n"

@@ -1,7 +1,7 @@
 """Vehicle fittings that are their own models: the ambulance's stretcher bed, bus seats and doors."""
 
-from geometry import box, cylinder, rounded_box
-from model import Material, Model
+from geometry import box, cylinder
+from model import Material, Model, with_stand_ins
 import palette
 
 MATTRESS = Material("Mattress", "e9eef2", roughness=0.85)
@@ -9,29 +9,33 @@ BLANKET = Material("Blanket", "5a8fc4", roughness=0.9)
 DOOR_FRAME = Material("DoorFrame", "2b2d30", roughness=0.6, metallic=0.3)
 
 
-def ambulance_bed():
+def ambulance_bed(d):
     """Wheeled stretcher, 0.62 x 2.0 m, origin on the floor under its centre, head towards +z."""
     model = Model("ambulance_bed", "ambulance stretcher bed on wheels")
     bed = model.part("Bed")
     bed.add(palette.STEEL, box((0.6, 0.05, 1.95), (0.0, 0.55, 0.0)),
-            *[cylinder(0.02, 0.5, 8, "y").at(x, 0.3, z) for x in (0.25, -0.25) for z in (0.8, -0.8)],
-            *[cylinder(0.018, 1.9, 8, "z").at(x, 0.68, 0.0) for x in (0.31, -0.31)])
-    bed.add(palette.TYRE, *[cylinder(0.05, 0.04, 12, "x").at(x, 0.05, z) for x in (0.25, -0.25) for z in (0.8, -0.8)])
-    bed.add(MATTRESS, rounded_box((0.56, 0.1, 1.9), 0.04, (0.0, 0.63, 0.0)),
-            rounded_box((0.4, 0.08, 0.3), 0.04, (0.0, 0.72, 0.72)))
-    bed.add(BLANKET, rounded_box((0.58, 0.03, 1.1), 0.01, (0.0, 0.69, -0.35)))
+            *[cylinder(0.02, 0.5, d.pick(8, 4, 3), "y").at(x, 0.3, z) for x in (0.25, -0.25) for z in (0.8, -0.8)])
+    if d.level < 2:
+        bed.add(palette.STEEL, *[cylinder(0.018, 1.9, d.pick(8, 4, None), "z").at(x, 0.68, 0.0) for x in (0.31, -0.31)])
+    if d.level < 2:
+        bed.add(palette.TYRE, *[cylinder(0.05, 0.04, d.pick(12, 6, None), "x").at(x, 0.05, z)
+                                for x in (0.25, -0.25) for z in (0.8, -0.8)])
+    bed.add(MATTRESS, d.rounded_box((0.56, 0.1, 1.9), 0.04, (0.0, 0.63, 0.0)),
+            d.rounded_box((0.4, 0.08, 0.3), 0.04, (0.0, 0.72, 0.72)))
+    bed.add(BLANKET, d.rounded_box((0.58, 0.03, 1.1), 0.01, (0.0, 0.69, -0.35)))
     model.mark("Patient", (0.0, 0.68, 0.0), "top of the mattress, where the patient figure lies (head to +z)")
     return model
 
 
-def bus_seat():
+def bus_seat(d):
     """Double bus seat, 0.95 m wide, facing +z, origin on the floor under its centre."""
     model = Model("bus_seat", "double bus seat on a steel pedestal")
     seat = model.part("Seat")
-    seat.add(palette.SEAT_FABRIC, rounded_box((0.95, 0.12, 0.46), 0.04, (0.0, 0.45, 0.02)),
-             rounded_box((0.95, 0.6, 0.1), 0.04, (0.0, 0.78, -0.2)))
-    seat.add(palette.STEEL, box((0.1, 0.4, 0.1), (0.2, 0.2, 0.0)), box((0.5, 0.04, 0.34), (0.2, 0.02, 0.0)),
-             cylinder(0.02, 0.95, 8, "x").at(0.0, 1.1, -0.22))
+    seat.add(palette.SEAT_FABRIC, d.rounded_box((0.95, 0.12, 0.46), 0.04, (0.0, 0.45, 0.02)),
+             d.rounded_box((0.95, 0.6, 0.1), 0.04, (0.0, 0.78, -0.2)))
+    seat.add(palette.STEEL, box((0.1, 0.4, 0.1), (0.2, 0.2, 0.0)), box((0.5, 0.04, 0.34), (0.2, 0.02, 0.0)))
+    if d.level < 2:
+        seat.add(palette.STEEL, cylinder(0.02, 0.95, d.pick(8, 4, None), "x").at(0.0, 1.1, -0.22))
     for index, x in enumerate((0.24, -0.24)):
         model.mark("Sit_%02d" % (index + 1), (x, 0.51, 0.02), "where a seated passenger's hips go")
     return model
@@ -52,4 +56,4 @@ def bus_door():
 
 
 def models():
-    return [ambulance_bed(), bus_seat(), bus_door()]
+    return [with_stand_ins(ambulance_bed), with_stand_ins(bus_seat), bus_door()]

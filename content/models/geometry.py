@@ -64,6 +64,15 @@ class Geometry:
     def mirrored_x(self):
         return self.scaled(-1.0, 1.0, 1.0)
 
+    def flipped(self):
+        """The same surface seen from its other side: normals reversed, winding reversed."""
+        return Geometry(list(self.positions), [(-x, -y, -z) for x, y, z in self.normals],
+                        [(a, c, b) for a, b, c in self.triangles])
+
+    def two_sided(self):
+        """The surface with a copy of its back side, for a thin sheet seen from both sides."""
+        return merge(self, self.flipped())
+
     def bounds(self):
         lows = tuple(min(p[i] for p in self.positions) for i in range(3))
         highs = tuple(max(p[i] for p in self.positions) for i in range(3))
@@ -129,9 +138,10 @@ FACES = (  # normal axis, sign, the two in-plane axes in counter-clockwise order
     (0, 1, 1, 2), (0, -1, 2, 1), (1, 1, 2, 0), (1, -1, 0, 2), (2, 1, 0, 1), (2, -1, 1, 0))
 
 
-def box(size, center=(0.0, 0.0, 0.0)):
-    """A sharp-edged box with flat faces."""
-    return rounded_box(size, 0.0, center=center)
+def box(size, center=(0.0, 0.0, 0.0), hidden=()):
+    """A sharp-edged box with flat faces; faces named in `hidden` ("+x", "-y", ...) are left out where
+    the box meets something that covers them."""
+    return rounded_box(size, 0.0, center=center, hidden=hidden)
 
 
 def bevel_samples(half, radius, segments):
@@ -144,13 +154,15 @@ def bevel_samples(half, radius, segments):
     return [-inner - t for t in tangents] + middle + [inner + t for t in reversed(tangents)]
 
 
-def rounded_box(size, radius, center=(0.0, 0.0, 0.0), segments=2):
+def rounded_box(size, radius, center=(0.0, 0.0, 0.0), segments=2, hidden=()):
     """A box whose edges and corners are rounded with the given radius (smooth normals)."""
     half = tuple(s / 2.0 for s in size)
     radius = max(0.0, min(radius, *half))
     inner = tuple(h - radius for h in half)
     geometry = Geometry()
     for axis, sign, u_axis, v_axis in FACES:
+        if "%s%s" % ("+" if sign > 0 else "-", "xyz"[axis]) in hidden:
+            continue
         us = bevel_samples(half[u_axis], radius, segments)
         vs = bevel_samples(half[v_axis], radius, segments)
         first = len(geometry.positions)

@@ -9,6 +9,8 @@ keeps its scale in metres on every face; its picture is embedded once per model.
 import json
 import struct
 
+from model import STAND_IN_NAMES
+
 ARRAY_BUFFER = 34962
 ELEMENT_ARRAY_BUFFER = 34963
 FLOAT = 5126
@@ -101,10 +103,10 @@ def textures_json(writer, textures):
             "textures": [{"sampler": 0, "source": i} for i in range(len(textures))]}
 
 
-def encode(model):
-    writer = Writer()
-    materials, meshes, nodes = [], [], [{"name": model.name, "children": []}]
-    for part in model.parts:
+def part_nodes(writer, parts, materials, meshes, nodes):
+    """Appends a mesh and a node for each part that has geometry; returns the nodes' indices."""
+    children = []
+    for part in (p for p in parts if any(g.triangles for g in p.groups.values())):
         primitives = []
         pivot = part.pivot or (0.0, 0.0, 0.0)
         for material, geometry in part.groups.items():
@@ -123,21 +125,35 @@ def encode(model):
                                "indices": writer.indices(geometry.triangles, len(geometry.positions)),
                                "material": materials.index(material)})
         meshes.append({"name": part.name, "primitives": primitives})
-        nodes[0]["children"].append(len(nodes))
+        children.append(len(nodes))
         node = {"name": part.name, "mesh": len(meshes) - 1}
         if part.pivot:
             node["translation"] = [float32(c) for c in part.pivot]
         nodes.append(node)
+    return children
+
+
+def encode(model):
+    """The model's root node with its parts and markers, then a root node per stand-in (LOD1, LOD2)
+    holding that stand-in's parts; the full model's data comes first in the buffer."""
+    writer = Writer()
+    materials, meshes, nodes = [], [], [{"name": model.name, "children": []}]
+    nodes[0]["children"] = part_nodes(writer, model.parts, materials, meshes, nodes)
     for name, position, _ in model.markers:
         nodes[0]["children"].append(len(nodes))
         nodes.append({"name": name, "translation": [float32(c) for c in position]})
+    roots = [0]
+    for name, stand_in in zip(STAND_IN_NAMES, model.stand_ins):
+        roots.append(len(nodes))
+        nodes.append({"name": name})
+        nodes[roots[-1]]["children"] = part_nodes(writer, stand_in.parts, materials, meshes, nodes)
     textures = []
     for material in materials:
         if material.texture and material.texture not in textures:
             textures.append(material.texture)
     texture_index = {t: i for i, t in enumerate(textures)}
     document = {"asset": {"version": "2.0", "generator": "haulstrike content/models"},
-                "scene": 0, "scenes": [{"name": model.name, "nodes": [0]}], "nodes": nodes,
+                "scene": 0, "scenes": [{"name": model.name, "nodes": roots}], "nodes": nodes,
                 "meshes": meshes, "materials": [material_json(m, texture_index) for m in materials],
                 **textures_json(writer, textures),
                 "accessors": writer.accessors, "bufferViews": writer.views,

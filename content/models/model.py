@@ -2,10 +2,14 @@
 
 A part becomes one glTF node with one mesh (a primitive per material); a marker becomes an empty
 node at an attachment point (wheel centre, coupling, seat, camera spot) so tools and scene authors
-can find it by name.
+can find it by name. A model may carry coarser stand-ins of itself (levels of detail), each a
+complete copy of its parts built at a lower Detail.
 """
 
+from detail import FULL, STAND_INS
 from geometry import Geometry
+
+STAND_IN_NAMES = ("LOD1", "LOD2")  # the root node of each stand-in, coarse first
 
 
 def srgb_to_linear(channel):
@@ -25,6 +29,16 @@ class Material:
         self.roughness = roughness
         self.metallic = metallic
         self.emissive = emissive
+
+    def key(self):
+        return (self.name, self.colour, self.roughness, self.metallic, self.emissive, self.texture, self.opacity)
+
+    # Materials that look the same are the same, so a stand-in built anew shares its model's materials.
+    def __eq__(self, other):
+        return isinstance(other, Material) and self.key() == other.key()
+
+    def __hash__(self):
+        return hash(self.key())
 
     def linear(self, hex_colour):
         return [srgb_to_linear(int(hex_colour[i:i + 2], 16)) for i in (0, 2, 4)]
@@ -52,6 +66,7 @@ class Model:
         self.description = description
         self.parts = []
         self.markers = []  # (name, (x, y, z), note)
+        self.stand_ins = []  # coarser Models of the same parts, LOD1 first; their markers are unused
 
     def part(self, name, pivot=None):
         for existing in self.parts:
@@ -70,3 +85,13 @@ class Model:
         lows = tuple(min(b[0][i] for b in boxes) for i in range(3))
         highs = tuple(max(b[1][i] for b in boxes) for i in range(3))
         return lows, highs
+
+    def triangles(self):
+        return sum(len(g.triangles) for p in self.parts for g in p.groups.values())
+
+
+def with_stand_ins(build, *arguments, levels=STAND_INS):
+    """The model build(FULL, *arguments) makes, carrying what build makes at each coarser level."""
+    model = build(FULL, *arguments)
+    model.stand_ins = [build(detail, *arguments) for detail in levels]
+    return model

@@ -8,7 +8,8 @@ The straight tile runs along z; the corner turns from the -z edge to the +x edge
 import math
 
 from geometry import arc_points, box, merge, slab
-from model import Material, Model
+from detail import COARSE, FULL
+from model import Material, Model, with_stand_ins
 import palette
 
 TILE = 12.0
@@ -28,8 +29,8 @@ def asphalt(outline):
     return slab(outline, 0.0, ASPHALT_TOP)
 
 
-def pavement(outline):
-    return slab(outline, 0.0, PAVEMENT_TOP, bevel=0.02)
+def pavement(d, outline):
+    return slab(outline, 0.0, PAVEMENT_TOP, bevel=d.bevel(0.02))
 
 
 def line(x, z, length, along_z=True, width=LINE):
@@ -52,10 +53,10 @@ def tile(name, description):
     return model, model.part("Road")
 
 
-def road_straight():
+def road_straight(d):
     model, road = tile("road_straight", "straight road tile along z")
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)))
-    road.add(palette.KERB, *[pavement(rect(s * ROAD_HALF, -HALF, s * HALF, HALF)) for s in (1, -1)])
+    road.add(palette.KERB, *[pavement(d, rect(s * ROAD_HALF, -HALF, s * HALF, HALF)) for s in (1, -1)])
     road.add(MARKING, dashes(), *[line(s * (ROAD_HALF - 0.3), 0.0, TILE) for s in (1, -1)])
     road.add(palette.CONCRETE, side_kerb(1), side_kerb(-1))
     return model
@@ -86,17 +87,22 @@ def arc_kerb(centre, radius):
                                                            length / 2.0 - 0.03), count=16)
 
 
-def road_corner():
+def road_corner(d):
+    """The corner; its stand-ins have coarser curves and no kerbs, the rough one no markings either."""
     model, road = tile("road_corner", "quarter-turn road tile from the -z edge to the +x edge")
     centre = (HALF, -HALF)
-    outer = arc_points(centre, HALF + ROAD_HALF, 90.0, 180.0, 16)
-    inner = arc_points(centre, HALF - ROAD_HALF, 180.0, 90.0, 8)
+    outer_count, inner_count = d.pick((16, 8), (8, 4), (6, 3))
+    outer = arc_points(centre, HALF + ROAD_HALF, 90.0, 180.0, outer_count)
+    inner = arc_points(centre, HALF - ROAD_HALF, 180.0, 90.0, inner_count)
     road.add(palette.ASPHALT, asphalt(outer + inner))
-    road.add(palette.KERB, pavement([centre] + arc_points(centre, HALF - ROAD_HALF, 90.0, 180.0, 8)),
-             pavement([(-HALF, HALF), (-HALF, -HALF)] + outer[::-1] + [(HALF, HALF)]))
-    road.add(MARKING, curved_line(centre, HALF, dashed=True),
-             *[curved_line(centre, HALF + s * (ROAD_HALF - 0.3)) for s in (1, -1)])
-    road.add(palette.CONCRETE, *[arc_kerb(centre, HALF + s * (ROAD_HALF + KERB_WIDTH / 2.0)) for s in (1, -1)])
+    road.add(palette.KERB, pavement(d, [centre] + arc_points(centre, HALF - ROAD_HALF, 90.0, 180.0, inner_count)),
+             pavement(d, [(-HALF, HALF), (-HALF, -HALF)] + outer[::-1] + [(HALF, HALF)]))
+    if d.level < 2:
+        pieces = d.pick(12, 6, None)
+        road.add(MARKING, curved_line(centre, HALF, pieces, dashed=True),
+                 *[curved_line(centre, HALF + s * (ROAD_HALF - 0.3), pieces) for s in (1, -1)])
+    if d.full:
+        road.add(palette.CONCRETE, *[arc_kerb(centre, HALF + s * (ROAD_HALF + KERB_WIDTH / 2.0)) for s in (1, -1)])
     return model
 
 
@@ -112,14 +118,14 @@ def along_arc(centre, radius, piece, count=12, every=1):
     return merge(*pieces)
 
 
-def curved_line(centre, radius, dashed=False):
-    """A marking along a quarter circle (every other piece when dashed)."""
-    return along_arc(centre, radius, lambda length: line(0.0, 0.0, length), every=2 if dashed else 1)
+def curved_line(centre, radius, count=12, dashed=False):
+    """A marking along a quarter circle in `count` pieces (every other one when dashed)."""
+    return along_arc(centre, radius, lambda length: line(0.0, 0.0, length), count, every=2 if dashed else 1)
 
 
-def corner_pavements(corners):
+def corner_pavements(d, corners):
     """Square pavement blocks in the given corners ((+1 or -1, +1 or -1) for x and z)."""
-    return [pavement(rect(sx * ROAD_HALF, sz * ROAD_HALF, sx * HALF, sz * HALF)) for sx, sz in corners]
+    return [pavement(d, rect(sx * ROAD_HALF, sz * ROAD_HALF, sx * HALF, sz * HALF)) for sx, sz in corners]
 
 
 def stop_line(approach):
@@ -131,24 +137,28 @@ def stop_line(approach):
             "-x": line(-d, -ROAD_HALF / 2.0, ROAD_HALF, width=0.4)}[approach]
 
 
-def road_t():
+def road_t(d):
+    """The T junction; its stand-in has no kerbs and square-edged pavements."""
     model, road = tile("road_t", "T junction tile: the road along z with a branch to the +x edge")
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
              asphalt(rect(ROAD_HALF, -ROAD_HALF, HALF, ROAD_HALF)))
-    road.add(palette.KERB, pavement(rect(-HALF, -HALF, -ROAD_HALF, HALF)), *corner_pavements([(1, 1), (1, -1)]))
-    road.add(palette.CONCRETE, side_kerb(-1), *corner_kerbs([(1, 1), (1, -1)]))
+    road.add(palette.KERB, pavement(d, rect(-HALF, -HALF, -ROAD_HALF, HALF)), *corner_pavements(d, [(1, 1), (1, -1)]))
+    if d.full:
+        road.add(palette.CONCRETE, side_kerb(-1), *corner_kerbs([(1, 1), (1, -1)]))
     road.add(MARKING, dashes(start=-HALF, end=HALF), line(-(ROAD_HALF - 0.3), 0.0, TILE), stop_line("+x"),
              dashes(along_z=False, start=ROAD_HALF + 0.5, end=HALF))
     return model
 
 
-def road_cross():
+def road_cross(d):
+    """The crossroads; its stand-in has no kerbs and square-edged pavements."""
     model, road = tile("road_cross", "crossroads tile joining all four edges")
     road.add(palette.ASPHALT, asphalt(rect(-ROAD_HALF, -HALF, ROAD_HALF, HALF)),
              *[asphalt(rect(s * ROAD_HALF, -ROAD_HALF, s * HALF, ROAD_HALF)) for s in (1, -1)])
-    road.add(palette.KERB, *corner_pavements([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
+    road.add(palette.KERB, *corner_pavements(d, [(1, 1), (1, -1), (-1, 1), (-1, -1)]))
     road.add(MARKING, *[stop_line(a) for a in ("-z", "+z", "-x", "+x")])
-    road.add(palette.CONCRETE, *corner_kerbs([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
+    if d.full:
+        road.add(palette.CONCRETE, *corner_kerbs([(1, 1), (1, -1), (-1, 1), (-1, -1)]))
     return model
 
 
@@ -166,6 +176,7 @@ def parking_bay(name, width, length, description):
 
 
 def models():
-    return [road_straight(), road_corner(), road_t(), road_cross(),
+    return [road_straight(FULL), with_stand_ins(road_corner), with_stand_ins(road_t, levels=(COARSE,)),
+            with_stand_ins(road_cross, levels=(COARSE,)),
             parking_bay("parking_bay", 4.0, 18.0, "parking bay outline for a truck with its trailer, 4 x 18 m"),
             parking_bay("parking_bay_short", 3.6, 12.0, "parking bay outline for a single vehicle, 3.6 x 12 m")]

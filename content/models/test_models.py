@@ -1,6 +1,7 @@
 """Checks on the generated models that the byte comparison cannot catch: faces that point
 inwards, wheels that float or sink, models off their ground origin, missing attachment points,
-and a .glb whose parts do not read back."""
+stand-ins (levels of detail) that outgrow their model or are not coarser, and a .glb whose parts
+do not read back."""
 
 import json
 import pathlib
@@ -17,8 +18,11 @@ import traffic  # noqa: E402
 import vehicles  # noqa: E402
 import wheels  # noqa: E402
 from geometry import cross, sub  # noqa: E402
+from model import STAND_IN_NAMES  # noqa: E402
 
 MODELS = [model for _, module in generate.GROUPS for model in module.models()]
+SMALL = 200  # triangles: a model this small needs no stand-in
+BOUNDS_TOLERANCE = 0.01  # metres a stand-in may reach past its model's bounds
 
 
 def inward_faces(geometry):
@@ -41,10 +45,27 @@ def read_glb(data):
 class ModelTest(unittest.TestCase):
     def test_every_face_points_the_way_its_normals_do(self):
         for model in MODELS:
-            for part in model.parts:
-                for material, geometry in part.groups.items():
-                    with self.subTest(model=model.name, part=part.name, material=material.name):
-                        self.assertEqual(inward_faces(geometry), 0)
+            for level, built in enumerate([model] + model.stand_ins):
+                for part in built.parts:
+                    for material, geometry in part.groups.items():
+                        with self.subTest(model=model.name, level=level, part=part.name, material=material.name):
+                            self.assertEqual(inward_faces(geometry), 0)
+
+    def test_stand_ins_are_coarser_copies_within_the_model(self):
+        for model in MODELS:
+            lows, highs = model.bounds()
+            with self.subTest(model=model.name):
+                self.assertLessEqual(len(model.stand_ins), len(STAND_IN_NAMES))
+                if model.triangles() > SMALL:
+                    self.assertTrue(model.stand_ins, "%d triangles and no stand-in" % model.triangles())
+                counts = [model.triangles()] + [stand_in.triangles() for stand_in in model.stand_ins]
+                self.assertEqual(counts, sorted(set(counts), reverse=True))
+                for level, stand_in in enumerate(model.stand_ins, 1):
+                    inner_lows, inner_highs = stand_in.bounds()
+                    for axis in range(3):
+                        self.assertGreaterEqual(inner_lows[axis], lows[axis] - BOUNDS_TOLERANCE, (level, axis))
+                        self.assertLessEqual(inner_highs[axis], highs[axis] + BOUNDS_TOLERANCE, (level, axis))
+                    self.assertEqual({p.name for p in stand_in.parts} - {p.name for p in model.parts}, set())
 
     def test_models_stand_on_the_ground_around_their_origin(self):
         for model in MODELS:
@@ -78,9 +99,15 @@ class ModelTest(unittest.TestCase):
             magic, version, length, document = read_glb(data)
             with self.subTest(model=model.name):
                 self.assertEqual((magic, version, length), (b"glTF", 2, len(data)))
-                self.assertEqual(document["nodes"][0]["name"], model.name)
-                self.assertEqual([n["name"] for n in document["nodes"][1:]],
+                nodes = document["nodes"]
+                roots = document["scenes"][0]["nodes"]
+                self.assertEqual([nodes[i]["name"] for i in roots], [model.name, *STAND_IN_NAMES[:len(model.stand_ins)]])
+                self.assertEqual([nodes[i]["name"] for i in nodes[0]["children"]],
                                  [p.name for p in model.parts] + [m[0] for m in model.markers])
+                for root, stand_in in zip(roots[1:], model.stand_ins):
+                    drawn = [p.name for p in stand_in.parts if any(g.triangles for g in p.groups.values())]
+                    self.assertEqual([nodes[i]["name"] for i in nodes[root]["children"]], drawn)
+                    self.assertTrue(all("mesh" in nodes[i] for i in nodes[root]["children"]))
                 for material in document["materials"]:
                     colour = material["pbrMetallicRoughness"]["baseColorFactor"]
                     self.assertTrue(all(0.0 <= c <= 1.0 for c in colour))

@@ -4,6 +4,7 @@ the bodies carry no wheels: put wheel_car at each `Wheel_*` marker and turn it a
 from geometry import box, extrude
 from vehicle_parts import (bumper, door_seams, grille, lamps, mirrors, number_plates, side_glass, side_profile,
                            slanted_glass, wheel_markers)
+from model import with_stand_ins
 from vehicles import paint, vehicle
 import palette
 import wheels
@@ -35,21 +36,24 @@ HATCHBACK = Shape(1.95, 1.25, [(1.95, 0.62), (1.8, 0.8), (0.9, 0.88), (-1.95, 0.
                   [(0.72, 0.9), (0.22, 1.36), (-1.7, 1.4), (-1.78, 0.9)])
 
 
-def car(name, description, colour, shape, taxi=False):
+def car(d, name, description, colour, shape, taxi=False):
     model, body, cab, glass, lights = vehicle(name, description)
     radius, half = wheels.radius(WHEEL), shape.half_length
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
-    body.add(paint(colour), extrude(side_profile(-half, half, 0.3, shape.sill_top, arches), 1.8, bevel=0.03),
-             extrude(shape.cabin, 1.6, bevel=0.05))
-    cab.add(palette.PLASTIC, bumper(1.82, 0.38, half, 0.18, 0.16), bumper(1.82, 0.4, -half, 0.18, 0.16),
-            *mirrors(0.8, 0.98, shape.windshield[0][0] - 0.1, 0.07), *grille(0.9, 0.12, 0.55, half + 0.005, bars=2),
-            *door_seams(0.9, shape.windshield[0][0] - 0.05, -0.25, 0.36, 0.86),
-            *door_seams(0.9, -0.3, -shape.axle + radius + 0.1, 0.36, 0.86))
-    number_plates(cab, (0.38, half + 0.08), (0.4, -half - 0.08), width=0.46, height=0.11)
+    body.add(paint(colour), extrude(side_profile(d, -half, half, 0.3, shape.sill_top, arches), 1.8, bevel=d.bevel(0.03)),
+             extrude(shape.cabin, 1.6, bevel=d.bevel(0.05)))
+    cab.add(palette.PLASTIC, bumper(d, 1.82, 0.38, half, 0.18, 0.16), bumper(d, 1.82, 0.4, -half, 0.18, 0.16))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *mirrors(d, 0.8, 0.98, shape.windshield[0][0] - 0.1, 0.07),
+                *grille(0.9, 0.12, 0.55, half + 0.005, bars=2))
+    if d.full:
+        cab.add(palette.PLASTIC, *door_seams(0.9, shape.windshield[0][0] - 0.05, -0.25, 0.36, 0.86),
+                *door_seams(0.9, -0.3, -shape.axle + radius + 0.1, 0.36, 0.86))
+    number_plates(d, cab, (0.38, half + 0.08), (0.4, -half - 0.08), width=0.46, height=0.11)
     glass.add(palette.GLASS, slanted_glass(*shape.windshield, 0.72, 1), slanted_glass(*shape.rear_glass, 0.68, -1),
               *side_glass(shape.side_window, 0.8))
-    lights.add(palette.HEADLIGHT, *lamps(0.9, 0.62, half - 0.02, (0.3, 0.1, 0.04)))
-    lights.add(palette.TAILLIGHT, *lamps(0.9, 0.72, -half + 0.02, (0.3, 0.1, 0.04)))
+    lights.add(palette.HEADLIGHT, *lamps(d, 0.9, 0.62, half - 0.02, (0.3, 0.1, 0.04)))
+    lights.add(palette.TAILLIGHT, *lamps(d, 0.9, 0.72, -half + 0.02, (0.3, 0.1, 0.04)))
     if taxi:
         lights.add(palette.LAMP_LIGHT, box((0.5, 0.16, 0.2), (0.0, 1.48, -0.35)))
         cab.add(palette.PLASTIC, *[box((1.82, 0.08, 0.3), (0.0, 0.75, z)) for z in (0.3, -0.3)])
@@ -59,6 +63,6 @@ def car(name, description, colour, shape, taxi=False):
 
 
 def models():
-    return [car("car_sedan", "traffic sedan, blue-grey", "5b7fa8", SEDAN),
-            car("car_hatchback", "traffic hatchback, cherry red", "c23b4a", HATCHBACK),
-            car("car_taxi", "traffic taxi, yellow with a roof sign", "f2c230", SEDAN, taxi=True)]
+    return [with_stand_ins(car, "car_sedan", "traffic sedan, blue-grey", "5b7fa8", SEDAN),
+            with_stand_ins(car, "car_hatchback", "traffic hatchback, cherry red", "c23b4a", HATCHBACK),
+            with_stand_ins(car, "car_taxi", "traffic taxi, yellow with a roof sign", "f2c230", SEDAN, True)]

@@ -6,27 +6,27 @@ extruded across the vehicle's width.
 
 import math
 
-from geometry import box, cross, extrude, merge, normalize, panel, rounded_box, sub
+from geometry import box, cross, extrude, merge, normalize, panel, sub
 import palette
 import wheels
 
 
-def arch(z_centre, axle_height, radius, bottom):
-    """Points of a wheel arch from its rear foot over the top to its front foot, cut at the sill."""
+def arch(z_centre, axle_height, radius, bottom, count=9):
+    """`count` points of a wheel arch from its rear foot over the top to its front foot, cut at the sill."""
     rise = max(-1.0, min(1.0, (bottom - axle_height) / radius))
     start = math.degrees(math.asin(rise))
     points = []
-    for k in range(9):
-        angle = math.radians(180.0 - start - (180.0 - 2.0 * start) * k / 8.0)
+    for k in range(count):
+        angle = math.radians(180.0 - start - (180.0 - 2.0 * start) * k / (count - 1))
         points.append((z_centre + radius * math.cos(angle), axle_height + radius * math.sin(angle)))
     return points
 
 
-def side_profile(rear, front, bottom, top_front_to_back, arches):
+def side_profile(d, rear, front, bottom, top_front_to_back, arches):
     """A body side: sill from rear to front with wheel arches cut in, then the roof line back."""
     points = [(rear, bottom)]
     for z_centre, axle_height, radius in sorted(arches):
-        points.extend(arch(z_centre, axle_height, radius, bottom))
+        points.extend(arch(z_centre, axle_height, radius, bottom, d.pick(9, 7, 5)))
     points.append((front, bottom))
     points.extend(top_front_to_back)
     return points
@@ -58,17 +58,17 @@ def side_glass(outline, half_width):
     return [oriented_panel(right, (1.0, 0.0, 0.0)), oriented_panel(left, (-1.0, 0.0, 0.0))]
 
 
-def pair(size, x, y, z, radius=0.02):
+def pair(d, size, x, y, z, radius=0.02):
     """Two mirrored rounded boxes at x and -x, e.g. a pair of lamps."""
-    return [rounded_box(size, radius, (x, y, z)), rounded_box(size, radius, (-x, y, z))]
+    return [d.rounded_box(size, radius, (x, y, z)), d.rounded_box(size, radius, (-x, y, z))]
 
 
-def lamps(half_width, y, z, size=(0.28, 0.18, 0.06)):
-    return pair(size, half_width - size[0] / 2.0 - 0.08, y, z)
+def lamps(d, half_width, y, z, size=(0.28, 0.18, 0.06)):
+    return pair(d, size, half_width - size[0] / 2.0 - 0.08, y, z)
 
 
-def bumper(width, y, z, height=0.22, depth=0.22):
-    return rounded_box((width, height, depth), 0.05, (0.0, y, z))
+def bumper(d, width, y, z, height=0.22, depth=0.22):
+    return d.rounded_box((width, height, depth), 0.05, (0.0, y, z))
 
 
 def wheel_markers(model, axles):
@@ -80,19 +80,21 @@ def wheel_markers(model, axles):
         model.mark("Wheel_%sR" % label, (track / 2.0, height, z), note)
 
 
-def number_plates(cab, front, rear, width=0.52, height=0.12):
-    """Plates with dark rims on the front and rear faces, each given as (y, z) of the face."""
-    for (y, z), facing in ((front, 1), (rear, -1)):
-        cab.add(palette.PLASTIC, box((width + 0.04, height + 0.04, 0.01), (0.0, y, z + facing * 0.005)))
+def number_plates(d, cab, front, rear, width=0.52, height=0.12):
+    """Plates with dark rims on the front and rear faces, each given as (y, z) of the face; a coarse
+    stand-in has the plates without rims, a rough one none."""
+    for (y, z), facing in ((front, 1), (rear, -1)) if d.level < 2 else ():
+        if d.full:
+            cab.add(palette.PLASTIC, box((width + 0.04, height + 0.04, 0.01), (0.0, y, z + facing * 0.005)))
         cab.add(palette.PLATE, box((width, height, 0.01), (0.0, y, z + facing * 0.01)))
 
 
-def mirrors(x, y, z, reach):
+def mirrors(d, x, y, z, reach):
     """Door mirrors on both sides: an arm from the door at (±x, y, z) and a head `reach` out."""
     parts = []
     for side in (1, -1):
         parts.append(box((reach, 0.04, 0.04), (side * (x + reach / 2.0), y - 0.08, z)))
-        parts.append(rounded_box((0.05, 0.24, 0.14), 0.015, (side * (x + reach), y, z)))
+        parts.append(d.rounded_box((0.05, 0.24, 0.14), 0.015, (side * (x + reach), y, z)))
     return parts
 
 
@@ -114,12 +116,13 @@ def door_seams(half_width, front, rear, bottom, top):
     return parts
 
 
-def fender(x, axle_zs, axle_height, radius, width=0.72, thickness=0.05):
+def fender(d, x, axle_zs, axle_height, radius, width=0.72, thickness=0.05):
     """Mudguards over a row of wheels at (x, axle_height, z): an arched band over each wheel,
     bridged by a flat top between neighbouring wheels."""
     outer, inner = radius + thickness, radius
-    band = [(outer * math.cos(math.radians(a)), outer * math.sin(math.radians(a))) for a in range(15, 166, 15)]
-    band += [(inner * math.cos(math.radians(a)), inner * math.sin(math.radians(a))) for a in range(165, 14, -15)]
+    step = d.pick(15, 30, 50)
+    band = [(outer * math.cos(math.radians(a)), outer * math.sin(math.radians(a))) for a in range(15, 166, step)]
+    band += [(inner * math.cos(math.radians(a)), inner * math.sin(math.radians(a))) for a in range(165, 14, -step)]
     arches = [extrude(band, width).at(x, axle_height, z) for z in axle_zs]
     bridges = [box((width, thickness, abs(a - b)), (x, axle_height + inner + thickness / 2.0, (a + b) / 2.0))
                for a, b in zip(axle_zs, axle_zs[1:])]

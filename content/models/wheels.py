@@ -3,7 +3,8 @@
 import math
 
 from geometry import box, cylinder, lathe, merge
-from model import Model
+from detail import FULL
+from model import Model, with_stand_ins
 import palette
 
 SIZES = {  # name: (radius, width, tread blocks, description)
@@ -15,17 +16,17 @@ SIZES = {  # name: (radius, width, tread blocks, description)
 }
 
 
-def tyre(radius, width, rim_radius):
+def tyre(d, radius, width, rim_radius):
+    """The tyre's tread and sidewalls; stand-ins have fewer facets and a chamfered (coarse) or square
+    (rough) shoulder."""
     half, shoulder = width / 2.0, min(0.06, width / 4.0) + radius * 0.05
-    profile = [(rim_radius, -half * 0.92)]
-    for k in range(4):
-        angle = math.radians(90.0 * k / 3.0)
-        profile.append((radius - shoulder + shoulder * math.sin(angle), -half + shoulder - shoulder * math.cos(angle)))
-    for k in range(3, -1, -1):
-        angle = math.radians(90.0 * k / 3.0)
-        profile.append((radius - shoulder + shoulder * math.sin(angle), half - shoulder + shoulder * math.cos(angle)))
-    profile.append((rim_radius, half * 0.92))
-    return lathe(profile, 24, "x", smooth_angle=40.0)
+    near = [(radius, -half)]  # the shoulder nearer -x, from the sidewall to the tread
+    if d.level < 2:
+        steps = d.pick(4, 2, None) - 1
+        angles = [math.radians(90.0 * k / steps) for k in range(steps + 1)]
+        near = [(radius - shoulder + shoulder * math.sin(a), -half + shoulder - shoulder * math.cos(a)) for a in angles]
+    profile = [(rim_radius, -half * 0.92)] + near + [(r, -y) for r, y in reversed(near)] + [(rim_radius, half * 0.92)]
+    return lathe(profile, d.pick(24, 14, 10), "x", smooth_angle=40.0)
 
 
 def tread(radius, width, blocks):
@@ -38,18 +39,23 @@ def tread(radius, width, blocks):
     return merge(*parts)
 
 
-def rim_face(rim_radius, half):
-    """The rim disc, seen from one side at x = half: a lip, a shallow dish and a raised hub."""
-    profile = [(rim_radius, half * 0.92), (rim_radius * 0.97, half * 0.5), (rim_radius * 0.84, half * 0.5),
-               (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68), (0.0, half * 0.68)]
-    return lathe(profile, 24, "x", smooth_angle=30.0)
+def rim_face(d, rim_radius, half):
+    """The rim disc, seen from one side at x = half: a lip, a shallow dish and a raised hub; a coarse
+    stand-in's hub is a low cone, a rough one's disc is flat."""
+    lip = [(rim_radius, half * 0.92), (rim_radius * 0.97, half * 0.5)]
+    hub = d.pick([(rim_radius * 0.84, half * 0.5), (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68),
+                  (0.0, half * 0.68)],
+                 [(rim_radius * 0.32, half * 0.5), (0.0, half * 0.68)],
+                 [(0.0, half * 0.5)])
+    return lathe(lip + hub, d.pick(24, 14, 10), "x", smooth_angle=30.0)
 
 
-def vents(rim_radius, half, count=6):
+def vents(d, rim_radius, half, count=6):
     """Dark openings between the spokes, so that a turning wheel is seen to turn."""
     parts = []
     for k in range(count):
-        vent = lathe([(rim_radius * 0.15, 0.0), (0.0, 0.0)], 10, "x").at(half * 0.5 + 0.004, rim_radius * 0.58, 0.0)
+        vent = lathe([(rim_radius * 0.15, 0.0), (0.0, 0.0)], d.pick(10, 6, 6), "x").at(half * 0.5 + 0.004,
+                                                                                        rim_radius * 0.58, 0.0)
         parts.append(vent.rotated("x", 360.0 * k / count + 30.0))
     return merge(*parts)
 
@@ -66,26 +72,30 @@ def both_sides(geometry):
     return merge(geometry, geometry.mirrored_x())
 
 
-def wheel(name, radius, width, blocks, description):
+def wheel(d, name, radius, width, blocks, description):
+    """A wheel; its stand-ins leave out the lug nuts, the rough one also the vents and tread blocks."""
     rim_radius = radius * 0.62
     half = width / 2.0
     model = Model(name, description)
     part = model.part("Wheel")
-    part.add(palette.TYRE, tyre(radius, width, rim_radius))
-    if blocks:
+    part.add(palette.TYRE, tyre(d, radius, width, rim_radius))
+    if blocks and d.level < 2:
         part.add(palette.TYRE, tread(radius, width, blocks))
-    part.add(palette.RIM, both_sides(rim_face(rim_radius, half)))
-    part.add(palette.HUB, both_sides(vents(rim_radius, half)), both_sides(lug_nuts(rim_radius, half)))
+    part.add(palette.RIM, both_sides(rim_face(d, rim_radius, half)))
+    if d.full:
+        part.add(palette.HUB, both_sides(vents(d, rim_radius, half)), both_sides(lug_nuts(rim_radius, half)))
+    elif d.level == 1:
+        part.add(palette.HUB, both_sides(vents(d, rim_radius, half)))
     return model
 
 
 def models():
-    return [wheel(name, *size) for name, size in SIZES.items()]
+    return [with_stand_ins(wheel, name, *size) for name, size in SIZES.items()]
 
 
-def pieces(name):
-    """(material, geometry) pairs of a wheel, for models that carry a wheel in their own mesh."""
-    built = wheel(name, *SIZES[name])
+def pieces(name, d=FULL):
+    """(material, geometry) pairs of a wheel at a detail, for models that carry a wheel in their own mesh."""
+    built = wheel(d, name, *SIZES[name])
     return [(material, geometry) for part in built.parts for material, geometry in part.groups.items()]
 
 
