@@ -78,7 +78,7 @@ in vec3 nearShadowPosition;
 in vec3 farShadowPosition;
 flat in vec4 color;
 uniform sampler2D picture;
-uniform sampler2DArrayShadow shadowMaps;
+uniform sampler2DShadow shadowMaps;
 uniform float shadowDistance;
 uniform float nearCascadeEnd;
 uniform float time;
@@ -134,14 +134,17 @@ const float specularStrength = 0.25, shininess = 32.0;
 const float specularStrength = 0.35, shininess = 48.0;
 #endif
 
-// The near cascade's map up to its end, the far one beyond; shadows fade out
-// over the last fifth of their distance (compared squared).
+// The near cascade's map up to its end, the far one beyond: the left and the
+// right half of the atlas, a lookup kept half a texel inside its own half.
+// Shadows fade out over the last fifth of their distance (compared squared).
 float sunShadow(float distanceSquared) {
   bool near = distanceSquared < nearCascadeEnd * nearCascadeEnd;
   vec3 p = (near ? nearShadowPosition : farShadowPosition) * 0.5 + 0.5;
+  const float edge = 0.5 / float(SHADOW_MAP_SIZE);
+  p.x = (clamp(p.x, edge, 1.0 - edge) + (near ? 0.0 : 1.0)) * 0.5;
   float reach = shadowDistance * shadowDistance;
   float fade = smoothstep(0.64 * reach, reach, distanceSquared);
-  return mix(texture(shadowMaps, vec4(p.xy, near ? 0.0 : 1.0, p.z)), 1.0, fade);
+  return mix(texture(shadowMaps, p), 1.0, fade);
 }
 
 // Schlick's stand-in for pow(x, n), far cheaper on a software rasterizer.
@@ -194,8 +197,9 @@ std::string litFragmentSource(Surface surface, bool picture) {
   return fmt::format(
       "#version 330 core\n"
       "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
-      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n{}{}",
-      static_cast<int>(surface), picture ? 1 : 0, skyColoursGlsl(), kLitFragmentShader);
+      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n#define SHADOW_MAP_SIZE {}\n{}{}",
+      static_cast<int>(surface), picture ? 1 : 0, kShadowMapSize, skyColoursGlsl(),
+      kLitFragmentShader);
 }
 
 Vec3 column(const Mat4& m, int c) {
@@ -242,7 +246,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       meshes_(textures.err()),
       caster_(kCasterVertexShader, kCasterFragmentShader),
-      shadowMap_(kShadowMapSize, kCascades) {}
+      shadowMap_(kShadowMapSize, kCascades) {
+  static_assert(kCascades == 2, "the lit shader picks the near or the far half of the atlas");
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -380,8 +386,9 @@ void SceneRenderer::drawShadows() {
   auto sameGeometry = [](const Item* a, const Item* b) {
     return a->part == b->part && a->mirrored == b->mirrored;
   };
+  shadowMap_.beginDrawing();
   for (std::size_t i = 0; i < kCascades; ++i) {
-    shadowMap_.beginDrawing(static_cast<int>(i));
+    shadowMap_.target(static_cast<int>(i));
     glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
                        cascades_[i].view.viewProjection.m.data());
     visible_.clear();
@@ -480,7 +487,7 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   glClearColor(kHorizonColour.r, kHorizonColour.g, kHorizonColour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, shadowMap_.texture());
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);

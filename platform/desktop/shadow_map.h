@@ -1,21 +1,27 @@
-// The sun's shadow maps: square depth textures in one texture array, a layer
-// per cascade, drawn from the sun's side and sampled with hardware comparison
-// (2×2 filtered taps). Needs a current OpenGL 3.3 context for its whole life.
+// The sun's shadow maps: square depth maps side by side in one depth texture
+// (an atlas, a map per cascade), drawn from the sun's side and sampled with
+// hardware comparison (2×2 filtered taps). One 2D texture rather than an array:
+// a software rasterizer samples it about twice as fast. Needs a current
+// OpenGL 3.3 context for its whole life.
 #pragma once
 
 namespace hs::desktop {
 
 class ShadowMap {
  public:
-  ShadowMap(int size, int layers);
+  ShadowMap(int size, int maps);
   ~ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
+  // The side of one map, in texels.
   int size() const { return size_; }
-  // Binds the layer as the target and clears it; restore the window's target after.
-  void beginDrawing(int layer);
-  // The depth texture array, for sampling with a sampler2DArrayShadow.
+  // Binds the atlas as the target and clears every map; restore the window's
+  // target after.
+  void beginDrawing();
+  // Draws into map `index` from now on.
+  void target(int index) const;
+  // The depth texture, for sampling with a sampler2DShadow.
   unsigned texture() const { return texture_; }
 
  private:
