@@ -260,7 +260,8 @@ def frange(start, stop, step):
 
 def container(d, name, hex_colour):
     """A 20 ft shipping container: 2.44 x 2.59 x 6.06 m, ribbed sides, doors at the rear (-z). Stand-ins
-    keep the frame and the door bars (coarse) or the frame's rails (rough); the pattern shows the ribs."""
+    keep the ribs' outer faces (the rough one every other rib's) and the frame, with the door bars on
+    the coarse one and only the rails on the rough one."""
     w, h, l = 2.44, 2.59, 6.06
     model = Model(name, "20 ft shipping container, %s" % name.split("_")[1])
     paint = Material("Paint", hex_colour, roughness=0.6, metallic=0.3, texture=texture.CORRUGATED)
@@ -268,9 +269,12 @@ def container(d, name, hex_colour):
                      roughness=0.6, metallic=0.3)
     shell = model.part("Container")
     shell.add(paint, box((w, h, l), (0.0, h / 2.0, 0.0)))
+    ribs = frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)
     if d.full:
-        ribs = frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)
         shell.add(shade, *[box((w + 0.06, h - 0.3, 0.08), (0.0, h / 2.0, z)) for z in ribs])
+    else:  # the ribs' outer faces draw the stripes on the long sides; every other one keeps the shade far off
+        shell.add(shade, *[front_panel(0.08, h - 0.3, w / 2.0 + 0.03).rotated("y", TURNS[2 * s]).at(0.0, h / 2.0, z)
+                           for z in (ribs if d.level == 1 else ribs[::2]) for s in (1, -1)])
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)])
     if d.level == 2:
         return model

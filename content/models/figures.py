@@ -71,7 +71,7 @@ def head(d, model, outfit):
 def torso(d, model, outfit):
     part = model.part("Torso")
     part.add(outfit.top, d.soft_box((0.44, 0.6, 0.24), 0.08, (0.0, 1.22, 0.0)))
-    part.add(outfit.trousers, d.rounded_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
+    part.add(outfit.trousers, d.soft_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
     if outfit.vest:
         part.add(outfit.vest, d.soft_box((0.46, 0.4, 0.28), 0.06, (0.0, 1.25, 0.0)))
     if outfit.vest and d.full:

@@ -65,7 +65,7 @@ def tree_round(d):
         tree.add(BARK, cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
     crown = ((1.8, (0.0, 4.2, 0.0)), (1.3, (1.1, 3.6, 0.5)), (1.2, (-0.9, 3.7, -0.6)), (1.1, (0.2, 5.3, -0.3)),
              (1.0, (-0.6, 4.9, 0.8)), (0.9, (0.9, 4.8, -0.9)), (0.8, (-1.2, 4.3, 0.5)))  # biggest first
-    facets = d.pick([(12, 7)] + [(10, 6)] * 5 + [(8, 5)], [(8, 4)] + [(6, 3)] * 6, [(6, 3)] + [(4, 3)] * 3)
+    facets = d.pick([(12, 7)] + [(10, 6)] * 5 + [(8, 5)], [(8, 4)] + [(5, 4)] * 6, [(6, 3)] + [(4, 3)] * 3)
     tree.add(LEAVES, *[sphere(radius, *f).at(*centre) for (radius, centre), f in zip(crown, facets)])
     return model
 
@@ -75,9 +75,9 @@ def tree_pine(d):
     stand-in's tiers are plain four-sided cones."""
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
-    tree.add(BARK, cylinder(0.16, 2.2, d.pick(10, 5, 4), "y").at(0.0, 1.1, 0.0))
+    tree.add(BARK, cylinder(0.16, 2.2, d.pick(10, 4, 4), "y").at(0.0, 1.1, 0.0))
     tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
-    tree.add(NEEDLES, *[lathe(tier(radius, height, d), d.pick(12, 5, 4)).rotated("y", 15.0 * k).at(0.0, base, 0.0)
+    tree.add(NEEDLES, *[lathe(tier(radius, height, d), d.pick(12, 6, 4)).rotated("y", 15.0 * k).at(0.0, base, 0.0)
                         for k, (radius, base, height) in enumerate(tiers)])
     return model
 
