@@ -183,8 +183,8 @@ def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
 
 def warehouse(d):
     """A steel-clad shed with its loading dock. Stand-ins lose the pilasters, downpipes, guide rails,
-    kick plates, sign letters and bumpers, their windows are flat, their dock steps one block; the rough
-    one keeps the shed, the roof, the doors, the sign and the dock."""
+    kick plates and bumpers, their windows and sign letters are flat, their dock steps one block; the
+    rough one keeps the shed, the roof, the doors, the sign and the dock."""
     width, depth, height = 24.0, 30.0, 8.0
     front = depth / 2.0
     model = Model("warehouse", "warehouse, corrugated walls, two roller doors and a loading dock at the front")
@@ -231,8 +231,10 @@ def warehouse(d):
                  *[front_panel(1.6, 0.9, 0.1).rotated("y", TURNS[facing]).at(x, y, z)
                    for x, y, z, facing in side_windows + back_windows])
     shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
-    if d.full:
-        shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
+    if d.level < 2:
+        letter_faces = () if d.full else ("-x", "+x", "-y", "+y", "-z")
+        shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14), letter_faces)
+                                        for k in range(5)])
     steps = ([box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)]
              if d.full else [box((1.5, 0.8, 2.0), (10.75, 0.4, front + 1.5))])
     shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)),

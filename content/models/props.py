@@ -134,8 +134,8 @@ def goal_ring(d):
 
 def bus_shelter(d):
     """A bus-stop shelter, 4 m wide (x), open towards +z (the road), with a bench and a stop sign. Its
-    stand-ins lose the bench's legs, the poster and the timetable; the rough one also the side glass,
-    the bench, the sign's white disc and the lit panel."""
+    stand-ins lose the bench's legs; the rough one also the side glass, the bench, the sign's white
+    disc, the poster, the timetable and the lit panel."""
     model = Model("bus_shelter", "bus-stop shelter with bench and stop sign, open to +z")
     shelter = model.part("Shelter")
     shelter.add(palette.STEEL, *[box((0.08, 2.5, 0.08), (x, 1.25, z)) for x in (-1.96, 1.96) for z in (-0.7, 0.7)],
@@ -150,7 +150,7 @@ def bus_shelter(d):
     shelter.add(SIGN_BLUE, cylinder(0.3, 0.04, d.pick(20, 8, 5), "z").at(2.6, 2.5, 0.8))
     if d.level < 2:
         shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, d.pick(20, 8, None), "z").at(2.6, 2.5, 0.8))
-    if d.full:
+    if d.level < 2:
         shelter.add(palette.WHITE_PAINT, box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)), box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
     if d.level < 2:
         shelter.add(palette.LAMP_LIGHT, box((0.06, 1.5, 1.0), (1.96, 1.3, 0.0)))
@@ -195,7 +195,7 @@ def health_box(d):
     """A first-aid box with a red cross on every side (on the rough stand-in, front and back only)."""
     model = Model("health_box", "health box pick-up, white with a red cross, 0.5 m")
     kit = model.part("HealthBox")
-    kit.add(palette.WHITE_PAINT, d.rounded_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
+    kit.add(palette.WHITE_PAINT, d.soft_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
     kit.add(STRIPE_RED, box((0.3, 0.09, 0.38), (0.0, 0.17, 0.0)), box((0.09, 0.3, 0.38), (0.0, 0.17, 0.0)))
     if d.level < 2:
         kit.add(STRIPE_RED, box((0.52, 0.08, 0.24), (0.0, 0.17, 0.0)), box((0.52, 0.24, 0.08), (0.0, 0.17, 0.0)))
@@ -206,7 +206,7 @@ def health_box(d):
 def grenade(d):
     model = Model("grenade", "hand grenade, 0.1 m, origin at its centre")
     body = model.part("Grenade")
-    body.add(GRENADE_GREEN, sphere(0.045, *d.pick((12, 8), (6, 4), (4, 3))).scaled(1.0, 1.25, 1.0))
+    body.add(GRENADE_GREEN, sphere(0.045, *d.pick((12, 8), (8, 5), (4, 3))).scaled(1.0, 1.25, 1.0))
     if d.level < 2:
         body.add(palette.GUN_METAL, cylinder(0.016, 0.03, d.pick(8, 5, None), "y").at(0.0, 0.06, 0.0),
                  box((0.012, 0.07, 0.02), (0.02, 0.035, 0.0)).rotated("z", -15.0))
@@ -217,7 +217,7 @@ def mission_case(d):
     """The item a mission asks the player to find: a metal case with a lit tag."""
     model = Model("mission_case", "mission item: aluminium case, 0.5 m, with a glowing tag")
     case = model.part("Case")
-    case.add(palette.STEEL, d.rounded_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
+    case.add(palette.STEEL, d.soft_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
     if d.level < 2:
         case.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.38, 0.0)), box((0.52, 0.03, 0.16), (0.0, 0.2, 0.0)))
     case.add(MARKER, box((0.08, 0.08, 0.02), (0.12, 0.28, 0.075)))
