@@ -11,6 +11,8 @@ namespace hs::desktop {
 // The six planes of a view's clip volume, facing inwards.
 class Frustum {
  public:
+  // Without a view: overlaps everything.
+  Frustum() = default;
   explicit Frustum(const Mat4& viewProjection);
   // False only when the whole sphere lies outside.
   bool overlapsSphere(Vec3 centre, float radius) const;
@@ -21,7 +23,7 @@ class Frustum {
  private:
   struct Plane {
     Vec3 normal;
-    float offset;
+    float offset = 0;
   };
   std::array<Plane, 6> planes_;
 };

@@ -16,7 +16,7 @@ struct Roundness {
   int segments;  // around the y axis
   int rings;     // of a sphere, pole to pole
 };
-constexpr std::array<Roundness, 3> kRoundness{{{24, 12}, {12, 6}, {8, 4}}};
+constexpr std::array<Roundness, 3> kRoundness{{{40, 16}, {16, 8}, {8, 4}}};
 
 void addTriangle(std::vector<MeshVertex>& out, MeshVertex a, MeshVertex b, MeshVertex c) {
   out.push_back(a);

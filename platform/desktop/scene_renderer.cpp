@@ -24,6 +24,9 @@ constexpr int kShadowMapSize = 2048;
 // far towards the sun beyond that.
 constexpr float kShadowDistance = 60;
 constexpr float kCasterReach = 40;
+// The near cascade's map covers the view up to this distance, so the shadows
+// of the vehicle and whatever stands near it are about four times as sharp.
+constexpr float kNearCascadeEnd = 12;
 // A mesh whose bounding sphere spans less of the view's height than these is
 // drawn at detail level 1, 2.
 constexpr std::array<float, 2> kCoarserBelow{0.2f, 0.06f};
@@ -38,12 +41,13 @@ layout(location = 3) in mat4 model;
 layout(location = 7) in mat3 normalMatrix;
 layout(location = 10) in vec4 tint;
 uniform mat4 viewProjection;
-uniform mat4 shadowViewProjection;
-uniform float normalBias;
+uniform mat4 shadowViewProjection[2];
+uniform float normalBias[2];
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 pictureUv;
-out vec4 shadowPosition;
+out vec3 nearShadowPosition;
+out vec3 farShadowPosition;
 flat out vec4 color;
 void main() {
   vec4 world = model * vec4(position, 1.0);
@@ -51,7 +55,11 @@ void main() {
   worldNormal = normalize(normalMatrix * normal);
   pictureUv = uv;
   color = tint;
-  shadowPosition = shadowViewProjection * vec4(world.xyz + worldNormal * normalBias, 1.0);
+  // Orthographic views: w stays 1.
+  nearShadowPosition =
+      (shadowViewProjection[0] * vec4(world.xyz + worldNormal * normalBias[0], 1.0)).xyz;
+  farShadowPosition =
+      (shadowViewProjection[1] * vec4(world.xyz + worldNormal * normalBias[1], 1.0)).xyz;
   gl_Position = viewProjection * world;
 }
 )";
@@ -66,11 +74,13 @@ constexpr const char* kLitFragmentShader = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 pictureUv;
-in vec4 shadowPosition;
+in vec3 nearShadowPosition;
+in vec3 farShadowPosition;
 flat in vec4 color;
 uniform sampler2D picture;
-uniform sampler2DShadow shadowMap;
+uniform sampler2DArrayShadow shadowMaps;
 uniform float shadowDistance;
+uniform float nearCascadeEnd;
 uniform float time;
 uniform vec3 eye;
 uniform vec3 towardsSun;
@@ -124,12 +134,14 @@ const float specularStrength = 0.25, shininess = 32.0;
 const float specularStrength = 0.35, shininess = 48.0;
 #endif
 
-// Shadows fade out over the last fifth of their distance (compared squared).
+// The near cascade's map up to its end, the far one beyond; shadows fade out
+// over the last fifth of their distance (compared squared).
 float sunShadow(float distanceSquared) {
-  vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
+  bool near = distanceSquared < nearCascadeEnd * nearCascadeEnd;
+  vec3 p = (near ? nearShadowPosition : farShadowPosition) * 0.5 + 0.5;
   float reach = shadowDistance * shadowDistance;
   float fade = smoothstep(0.64 * reach, reach, distanceSquared);
-  return mix(texture(shadowMap, p), 1.0, fade);
+  return mix(texture(shadowMaps, vec4(p.xy, near ? 0.0 : 1.0, p.z)), 1.0, fade);
 }
 
 // Schlick's stand-in for pow(x, n), far cheaper on a software rasterizer.
@@ -216,20 +228,21 @@ SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
       shadowViewProjection(program.uniform("shadowViewProjection")),
       normalBias(program.uniform("normalBias")),
       shadowDistance(program.uniform("shadowDistance")),
+      nearCascadeEnd(program.uniform("nearCascadeEnd")),
       time(program.uniform("time")),
       eye(program.uniform("eye")),
       towardsSun(program.uniform("towardsSun")),
       fogDensity(program.uniform("fogDensity")) {
   program.use();
   glUniform1i(program.uniform("picture"), 0);
-  glUniform1i(program.uniform("shadowMap"), 1);
+  glUniform1i(program.uniform("shadowMaps"), 1);
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       meshes_(textures.err()),
       caster_(kCasterVertexShader, kCasterFragmentShader),
-      shadowMap_(kShadowMapSize) {}
+      shadowMap_(kShadowMapSize, kCascades) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -249,15 +262,23 @@ int SceneRenderer::detailLevel(float radius, float distance, float tanHalfView) 
   return level;
 }
 
-SceneRenderer::Culling::Culling(const View& view, const Mat4& sunViewProjection)
-    : camera(view.viewProjection),
-      sun(sunViewProjection),
-      shaded(perspective(view.fieldOfView, view.aspect, view.nearClip, shadowDistance(view)) *
-             viewMatrix(view.eye, view.rotation)) {}
+SceneRenderer::Culling::Culling(const View& view, const std::array<Cascade, kCascades>& cascades)
+    : camera(view.viewProjection) {
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    sun[i] = Frustum(cascades[i].view.viewProjection);
+    shaded[i] =
+        Frustum(perspective(view.fieldOfView, view.aspect, cascades[i].begin, cascades[i].end) *
+                viewMatrix(view.eye, view.rotation));
+  }
+}
 
-bool SceneRenderer::Culling::castsIntoView(Vec3 centre, float radius) const {
-  return sun.overlapsSphere(centre, radius) &&
-         shaded.overlapsSweptSphere(centre, radius, kTowardsSun * -kCasterReach);
+unsigned SceneRenderer::Culling::cascadesCastInto(Vec3 centre, float radius) const {
+  unsigned cascades = 0;
+  for (std::size_t i = 0; i < kCascades; ++i)
+    if (sun[i].overlapsSphere(centre, radius) &&
+        shaded[i].overlapsSweptSphere(centre, radius, kTowardsSun * -kCasterReach))
+      cascades |= 1u << i;
+  return cascades;
 }
 
 void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& renderer,
@@ -274,7 +295,8 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
                 (column(model, 2) * half.z).sqrLength());
   bool flat = !renderer.mesh && renderer.shape == MeshShape::Plane;
   bool seen = culling.camera.overlapsSphere(centre, radius);
-  bool casts = !flat && renderer.surface != Surface::Goal && culling.castsIntoView(centre, radius);
+  unsigned casts =
+      !flat && renderer.surface != Surface::Goal ? culling.cascadesCastInto(centre, radius) : 0;
   if (!seen && !casts) return;
   const Material* material = renderer.drawnMaterial();
   Color tint = material ? material->color : renderer.color;
@@ -295,7 +317,7 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .mirrored = mirrors(model),
               .seen = seen};
     item.transparent = item.instance.color.a < 0.999f;
-    item.castsShadow = casts && !item.transparent;
+    item.shadowCascades = item.transparent ? 0 : casts;
     items_.push_back(item);
   }
 }
@@ -348,26 +370,44 @@ void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
   stats_.triangles += static_cast<std::size_t>(part.indexCount / 3) * batch.size();
 }
 
-void SceneRenderer::drawShadows(const ShadowView& shadow) {
-  shadowMap_.beginDrawing();
+void SceneRenderer::drawShadows() {
   caster_.use();
-  glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
-                     shadow.viewProjection.m.data());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  visible_.clear();
-  for (const Item* item : opaque_)
-    if (item->castsShadow) visible_.push_back(item);
   // Copies of the same geometry cast their shadows in one call.
   auto sameGeometry = [](const Item* a, const Item* b) {
     return a->part == b->part && a->mirrored == b->mirrored;
   };
-  for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameGeometry))
-    drawBatch(batch);
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    shadowMap_.beginDrawing(static_cast<int>(i));
+    glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
+                       cascades_[i].view.viewProjection.m.data());
+    visible_.clear();
+    for (const Item* item : opaque_)
+      if (item->shadowCascades & (1u << i)) visible_.push_back(item);
+    for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameGeometry))
+      drawBatch(batch);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::fitCascades(const View& view) {
+  float end = shadowDistance(view);
+  float split = std::min(kNearCascadeEnd, end);
+  cascades_[0].begin = view.nearClip;
+  cascades_[0].end = cascades_[1].begin = split;
+  cascades_[1].end = end;
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    Cascade& cascade = cascades_[i];
+    cascade.view = fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView,
+                                                  view.aspect, cascade.begin, cascade.end),
+                                 kTowardsSun, kShadowMapSize, kCasterReach);
+    // One and a half texels along the normal, against self-shadowing stripes.
+    normalBiases_[i] = cascade.view.texelSize * 1.5f;
+  }
 }
 
 float SceneRenderer::shadowDistance(const View& view) {
@@ -377,9 +417,12 @@ float SceneRenderer::shadowDistance(const View& view) {
 void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float time) {
   lit.program.use();
   glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
-  glUniformMatrix4fv(lit.shadowViewProjection, 1, GL_FALSE, shadowViewProjection_.m.data());
-  glUniform1f(lit.normalBias, normalBias_);
+  for (std::size_t i = 0; i < kCascades; ++i)
+    glUniformMatrix4fv(lit.shadowViewProjection + static_cast<int>(i), 1, GL_FALSE,
+                       cascades_[i].view.viewProjection.m.data());
+  glUniform1fv(lit.normalBias, kCascades, normalBiases_.data());
   glUniform1f(lit.shadowDistance, shadowDistance(view));
+  glUniform1f(lit.nearCascadeEnd, cascades_[0].end);
   glUniform1f(lit.time, time);
   glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
@@ -428,21 +471,16 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   view.viewProjection = perspective(view.fieldOfView, view.aspect, view.nearClip, view.farClip) *
                         viewMatrix(view.eye, view.rotation);
   const float time = static_cast<float>(engine.time().unscaledTime());
-  ShadowView shadow =
-      fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView, view.aspect,
-                                     view.nearClip, shadowDistance(view)),
-                    kTowardsSun, kShadowMapSize, kCasterReach);
-  shadowViewProjection_ = shadow.viewProjection;
-  normalBias_ = shadow.texelSize * 1.5f;
-  collect(engine, view, Culling(view, shadow.viewProjection));
-  drawShadows(shadow);
+  fitCascades(view);
+  collect(engine, view, Culling(view, cascades_));
+  drawShadows();
 
   // Below the horizon whatever the scene leaves is haze; the sky fills the rest.
   glViewport(0, 0, width, height);
   glClearColor(kHorizonColour.r, kHorizonColour.g, kHorizonColour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glBindTexture(GL_TEXTURE_2D_ARRAY, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);

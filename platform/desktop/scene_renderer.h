@@ -52,8 +52,9 @@ class SceneRenderer {
     bool mirrored = false;
     // In the camera's view.
     bool seen = false;
-    // Opaque, and its shadow may fall where the camera sees it.
-    bool castsShadow = false;
+    // Opaque, and its shadow may fall where the camera sees it: bit i for
+    // cascade i.
+    unsigned shadowCascades = 0;
     bool transparent = false;
   };
   // The lit shader compiled for one surface kind, with or without a picture.
@@ -61,8 +62,8 @@ class SceneRenderer {
     LitVariant(Surface surface, bool picture);
     GlProgram program;
     // Uniform locations, set once a frame.
-    int viewProjection, shadowViewProjection, normalBias, shadowDistance, time, eye, towardsSun,
-        fogDensity;
+    int viewProjection, shadowViewProjection, normalBias, shadowDistance, nearCascadeEnd, time, eye,
+        towardsSun, fogDensity;
   };
   struct View {
     Vec3 eye;
@@ -73,12 +74,21 @@ class SceneRenderer {
     float tanHalfView;
   };
 
-  // What each pass draws: the camera's view; the sun's, with the part of the
-  // camera's view that shows shadows (a caster's shadow must reach it).
+  // The sun's view of one stretch of the camera's view: the near cascade up
+  // to a few metres, the far one beyond, each with its own shadow map.
+  static constexpr std::size_t kCascades = 2;
+  struct Cascade {
+    float begin = 0, end = 0;
+    ShadowView view;
+  };
+  // What each pass draws: the camera's view; per cascade the sun's, with the
+  // stretch of the camera's view it shades (a caster's shadow must reach it).
   struct Culling {
-    Culling(const View& view, const Mat4& sunViewProjection);
-    bool castsIntoView(Vec3 centre, float radius) const;
-    Frustum camera, sun, shaded;
+    Culling(const View& view, const std::array<Cascade, kCascades>& cascades);
+    // Bit i set: casts into cascade i.
+    unsigned cascadesCastInto(Vec3 centre, float radius) const;
+    Frustum camera;
+    std::array<Frustum, kCascades> sun, shaded;
   };
 
   LitVariant& variant(int key);
@@ -89,7 +99,8 @@ class SceneRenderer {
   // The detail level of a mesh this big this far away; `tanHalfView` is the
   // tangent of half the view's vertical angle.
   static int detailLevel(float radius, float distance, float tanHalfView);
-  void drawShadows(const ShadowView& shadow);
+  void fitCascades(const View& view);
+  void drawShadows();
   static float shadowDistance(const View& view);
   // Uses the variant's program with this frame's view, sun and fog.
   void useVariant(const LitVariant& lit, const View& view, float time);
@@ -104,10 +115,10 @@ class SceneRenderer {
   ShadowMap shadowMap_;
   Sky sky_;
   ParticleRenderer particles_;
-  Mat4 shadowViewProjection_ = Mat4::identity();
-  // How far along its normal a surface is moved before looking it up in the
-  // shadow map (one and a half texels), against self-shadowing stripes.
-  float normalBias_ = 0;
+  std::array<Cascade, kCascades> cascades_;
+  // How far along its normal a surface is moved before looking it up in each
+  // cascade's shadow map.
+  std::array<float, kCascades> normalBiases_{};
 
   std::vector<Item> items_;
   // items_ in drawing order.
