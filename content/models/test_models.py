@@ -36,6 +36,10 @@ def inward_faces(geometry):
     return count
 
 
+def materials(model):
+    return {material for part in model.parts for material, geometry in part.groups.items() if geometry.triangles}
+
+
 def read_glb(data):
     magic, version, length = struct.unpack_from("<4sII", data)
     json_length = struct.unpack_from("<I", data, 12)[0]
@@ -66,6 +70,7 @@ class ModelTest(unittest.TestCase):
                         self.assertGreaterEqual(inner_lows[axis], lows[axis] - BOUNDS_TOLERANCE, (level, axis))
                         self.assertLessEqual(inner_highs[axis], highs[axis] + BOUNDS_TOLERANCE, (level, axis))
                     self.assertEqual({p.name for p in stand_in.parts} - {p.name for p in model.parts}, set())
+                    self.assertEqual(materials(stand_in) - materials(model), set(), level)
 
     def test_models_stand_on_the_ground_around_their_origin(self):
         for model in MODELS:
