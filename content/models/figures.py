@@ -116,8 +116,10 @@ def models():
          Outfit("6f8650", "62754a", ("helmet", "4f5f38"), vest="b59a6a", pattern=texture.CAMOUFLAGE), True),
         ("soldier_enemy", "enemy soldier, slate uniform, red vest, beret and armband, rifle at the ready",
          Outfit("5a6472", "3e4652", ("beret", "b3261e"), vest="a8281f", armband="c0281f"), True),
-        ("hostage", "hostage, civilian in a white shirt and jeans", Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
-        ("patient", "patient, light blue gown, bandaged head", Outfit("9cc7e0", "9cc7e0", ("bandage", "f4f4f0")), False),
+        ("hostage", "hostage, civilian in a white shirt and jeans",
+         Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
+        ("patient", "patient, light blue gown, bandaged head",
+         Outfit("9cc7e0", "9cc7e0", ("bandage", "f4f4f0")), False),
         ("passenger", "bus passenger, civilian in a red jacket and grey trousers",
          Outfit("c8463a", "6b6e73", None, hair="2a1d14"), False),
     )

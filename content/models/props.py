@@ -151,7 +151,8 @@ def bus_shelter(d):
     if d.level < 2:
         shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, d.pick(20, 8, None), "z").at(2.6, 2.5, 0.8))
     if d.level < 2:
-        shelter.add(palette.WHITE_PAINT, box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)), box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
+        shelter.add(palette.WHITE_PAINT, box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)),
+                    box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
     if d.level < 2:
         shelter.add(palette.LAMP_LIGHT, box((0.06, 1.5, 1.0), (1.96, 1.3, 0.0)))
     shelter.add(palette.CONCRETE, box((4.6, 0.12, 2.4), (0.0, 0.06, 0.1)))

@@ -106,11 +106,12 @@ class ModelTest(unittest.TestCase):
                 self.assertEqual((magic, version, length), (b"glTF", 2, len(data)))
                 nodes = document["nodes"]
                 roots = document["scenes"][0]["nodes"]
-                self.assertEqual([nodes[i]["name"] for i in roots], [model.name, *STAND_IN_NAMES[:len(model.stand_ins)]])
+                self.assertEqual([nodes[i]["name"] for i in roots],
+                                 [model.name, *STAND_IN_NAMES[:len(model.stand_ins)]])
                 self.assertEqual([nodes[i]["name"] for i in nodes[0]["children"]],
                                  [p.name for p in model.parts] + [m[0] for m in model.markers])
                 for root, stand_in in zip(roots[1:], model.stand_ins):
-                    drawn = [p.name for p in stand_in.parts if any(g.triangles for g in p.groups.values())]
+                    drawn = [p.name for p in stand_in.parts if p.triangles()]
                     self.assertEqual([nodes[i]["name"] for i in nodes[root]["children"]], drawn)
                     self.assertTrue(all("mesh" in nodes[i] for i in nodes[root]["children"]))
                 for material in document["materials"]:

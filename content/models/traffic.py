@@ -40,7 +40,8 @@ def car(d, name, description, colour, shape, taxi=False):
     model, body, cab, glass, lights = vehicle(name, description)
     radius, half = wheels.radius(WHEEL), shape.half_length
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
-    body.add(paint(colour), extrude(side_profile(d, -half, half, 0.3, shape.sill_top, arches), 1.8, bevel=d.bevel(0.03)),
+    body.add(paint(colour),
+             extrude(side_profile(d, -half, half, 0.3, shape.sill_top, arches), 1.8, bevel=d.bevel(0.03)),
              extrude(shape.cabin, 1.6, bevel=d.bevel(0.05)))
     cab.add(palette.PLASTIC, bumper(d, 1.82, 0.38, half, 0.18, 0.16), bumper(d, 1.82, 0.4, -half, 0.18, 0.16))
     if d.level < 2:

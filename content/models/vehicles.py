@@ -178,7 +178,8 @@ def offroad(d):
     if d.level < 2:
         cab.add(palette.PLASTIC, *mirrors(d, 0.93, 1.62, 0.8, 0.09))
     if d.level < 2:
-        cab.add(palette.PLASTIC, *door_seams(d, 0.98, 0.85, -0.36, 0.66, 1.35), *door_seams(d, 0.98, -0.42, -1.6, 0.66, 1.35))
+        cab.add(palette.PLASTIC, *door_seams(d, 0.98, 0.85, -0.36, 0.66, 1.35),
+                *door_seams(d, 0.98, -0.42, -1.6, 0.66, 1.35))
     if d.level < 2:
         cab.add(palette.STEEL, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
     number_plates(d, cab, (0.68, 2.41), (0.68, -2.37))
@@ -192,7 +193,8 @@ def offroad(d):
               slanted_glass((-2.2, 1.5), (-2.16, 1.92), 0.45, -1),
               *side_glass([(0.85, 1.42), (0.58, 1.92), (-0.3, 1.92), (-0.3, 1.42)], 0.93),
               *side_glass([(-0.42, 1.42), (-0.42, 1.92), (-2.05, 1.92), (-2.05, 1.42)], 0.93))
-    lights.add(palette.HEADLIGHT, *[cylinder(0.12, 0.04, d.pick(16, 8, 6), "z").at(x, 1.08, 2.26) for x in (0.68, -0.68)])
+    lights.add(palette.HEADLIGHT, *[cylinder(0.12, 0.04, d.pick(16, 8, 6), "z").at(x, 1.08, 2.26)
+                                    for x in (0.68, -0.68)])
     lights.add(palette.TAILLIGHT, *lamps(d, 0.98, 1.1, -2.22, (0.1, 0.22, 0.04)))
     return attachments(model, [("F", 1.4, 1.7, "wheel_offroad"), ("R", -1.4, 1.7, "wheel_offroad")],
                        (0.0, 0.6, -2.45), "tow hitch under the rear bumper", 4.6, 2.1)
@@ -296,7 +298,8 @@ def trailer(d):
     if d.full:
         chassis.add(palette.CHASSIS, cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin))
     chassis.add(palette.CHASSIS, *[fender(d, x, (-2.9, -4.0), 0.52, 0.62) for x in (0.94, -0.94)],
-                box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
+                box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)),
+                *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
     legs = kingpin - 1.6  # behind the towing truck's rear wheels
     chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)])
     if d.level < 2:

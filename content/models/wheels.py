@@ -35,7 +35,8 @@ def tread(d, radius, width, blocks):
     parts = []
     for k in range(blocks):
         offset = width * (0.12 if k % 2 else -0.12)
-        block = box((width * 0.62, 0.04, radius * 0.16), hidden=() if d.full else ("-y",)).at(offset, radius - 0.005, 0.0)
+        hidden = () if d.full else ("-y",)
+        block = box((width * 0.62, 0.04, radius * 0.16), hidden=hidden).at(offset, radius - 0.005, 0.0)
         parts.append(block.rotated("x", 360.0 * k / blocks))
     return merge(*parts)
 
