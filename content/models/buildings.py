@@ -222,14 +222,14 @@ def warehouse(d):
     if d.full:
         shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (x, y, z)) for x, y, z, _ in side_windows],
                  box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
-    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
-             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
-    if d.full:
-        shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, y, z)) for x, y, z, _ in back_windows])
     else:
         shed.add(palette.GLASS, front_panel(1.0, 1.0, 0.1).at(0.0, 3.0, front),
                  *[front_panel(1.6, 0.9, 0.1).rotated("y", TURNS[facing]).at(x, y, z)
                    for x, y, z, facing in side_windows + back_windows])
+    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
+             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
+    if d.full:
+        shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, y, z)) for x, y, z, _ in back_windows])
     shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
     if d.level < 2:
         letter_faces = () if d.full else ("-x", "+x", "-y", "+y", "-z")

@@ -94,7 +94,7 @@ def street_lamp(d):
     model = Model("street_lamp", "street lamp, 7 m post, arm over the road towards +z")
     lamp = model.part("Lamp")
     if d.level < 2:
-        lamp.add(palette.STEEL, cylinder(0.2, 0.4, 12 if d.full else 8, "y").at(0.0, 0.2, 0.0))
+        lamp.add(palette.STEEL, cylinder(0.2, 0.4, d.pick(12, 8, None), "y").at(0.0, 0.2, 0.0))
     lamp.add(palette.STEEL, cylinder(0.08, 7.0, d.pick(12, 6, 4), "y").at(0.0, 3.7, 0.0),
              cylinder(0.05, 1.6, d.pick(8, 4, 3), "z").at(0.0, 7.1, 0.8))
     lamp.add(palette.GUN_METAL, d.rounded_box((0.36, 0.16, 0.7), 0.05, (0.0, 7.05, 1.65)))
@@ -112,7 +112,7 @@ def checkpoint_arch(d):
     arch = model.part("Arch")
     for x in (-4.8, 4.8):
         for k in range(5):
-            hidden = () if d.full else ("-y",) if k == 4 else ("-y", "+y")
+            hidden = () if d.full else ("-y", "+y")  # the ground, the next band or the beam covers them
             arch.add(STRIPE_RED if k % 2 else palette.WHITE_PAINT, box((0.6, 1.0, 0.6), (x, 0.5 + k, 0.0), hidden))
     arch.add(palette.WHITE_PAINT, box((10.2, 0.2, 0.6), (0.0, 5.1, 0.0)), box((10.2, 0.2, 0.6), (0.0, 5.9, 0.0)))
     arch.add(palette.CHASSIS, box((10.0, 0.6, 0.5), (0.0, 5.5, 0.0), () if d.full else ("-y", "+y")))
