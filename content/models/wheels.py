@@ -45,11 +45,11 @@ def rim_face(d, rim_radius, half):
     """The rim disc, seen from one side at x = half: a lip, a shallow dish and a raised hub; a coarse
     stand-in's hub is a low cone, a rough one's disc is flat."""
     lip = [(rim_radius, half * 0.92), (rim_radius * 0.97, half * 0.5)]
-    hub = d.pick([(rim_radius * 0.84, half * 0.5), (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68),
-                  (0.0, half * 0.68)],
-                 [(rim_radius * 0.32, half * 0.5), (0.0, half * 0.68)],
-                 [(0.0, half * 0.5)])
-    return lathe(lip + hub, d.pick(24, 16, 10), "x", smooth_angle=30.0)
+    dish = d.pick([(rim_radius * 0.84, half * 0.5), (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68),
+                   (0.0, half * 0.68)],
+                  [(rim_radius * 0.32, half * 0.5), (0.0, half * 0.68)],
+                  [(0.0, half * 0.5)])
+    return lathe(lip + dish, d.pick(24, 16, 10), "x", smooth_angle=30.0)
 
 
 def vents(d, rim_radius, half, count=6):
