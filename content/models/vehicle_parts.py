@@ -121,8 +121,12 @@ def door_seams(d, half_width, front, rear, bottom, top):
 
 def fender(d, x, axle_zs, axle_height, radius, width=0.72, thickness=0.05):
     """Mudguards over a row of wheels at (x, axle_height, z): an arched band over each wheel,
-    bridged by a flat top between neighbouring wheels."""
+    bridged by a flat top between neighbouring wheels; on the rough stand-in one flat top over all."""
     outer, inner = radius + thickness, radius
+    if d.level == 2:
+        reach = outer * math.cos(math.radians(15.0))
+        front, rear = max(axle_zs) + reach, min(axle_zs) - reach
+        return box((width, thickness, front - rear), (x, axle_height + inner + thickness / 2.0, (front + rear) / 2.0))
     step = d.pick(15, 30, 50)
     band = [(outer * math.cos(math.radians(a)), outer * math.sin(math.radians(a))) for a in range(15, 166, step)]
     band += [(inner * math.cos(math.radians(a)), inner * math.sin(math.radians(a))) for a in range(165, 14, -step)]
