@@ -85,12 +85,13 @@ def window(d, x, y, z, facing, size=(1.2, 1.3)):
     The trim is the frame, a cross of glazing bars and a sill that sheds rain past the wall; a coarse
     stand-in has a flat frame behind flat glass, a rough one the glass alone (and no trim)."""
     w, h = size
-    if d.full:
-        frame = merge(*[box((w + 0.16, 0.08, 0.08), (0.0, s * (h + 0.08) / 2.0, 0.0)) for s in (1, -1)],
-                      *[box((0.08, h, 0.08), (s * (w + 0.08) / 2.0, 0.0, 0.0)) for s in (1, -1)],
-                      box((0.05, h, 0.06), (0.0, 0.0, 0.02)), box((w, 0.05, 0.06), (0.0, h * 0.15, 0.02)),
-                      box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06)))
-        glass = box((w, h, 0.04), (0.0, 0.0, -0.01))
+    if d.full:  # without the faces in the wall and those against another piece of the frame
+        frame = merge(*[box((w + 0.16, 0.08, 0.08), (0.0, s * (h + 0.08) / 2.0, 0.0), ("-z",)) for s in (1, -1)],
+                      *[box((0.08, h, 0.08), (s * (w + 0.08) / 2.0, 0.0, 0.0), ("-z", "+y", "-y")) for s in (1, -1)],
+                      box((0.05, h, 0.06), (0.0, 0.0, 0.02), ("-z",)),
+                      box((w, 0.05, 0.06), (0.0, h * 0.15, 0.02), ("-z",)),
+                      box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06), ("-z",)))
+        glass = box((w, h, 0.04), (0.0, 0.0, -0.01), ("-z", "+x", "-x", "+y", "-y"))
     else:
         # Stood well off the wall so that far away, where depth is coarse, the panes do not flicker.
         frame = front_panel(w + 0.16, h + 0.16, 0.03) if d.level == 1 else None
