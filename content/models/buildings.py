@@ -85,12 +85,13 @@ def window(d, x, y, z, facing, size=(1.2, 1.3)):
     The trim is the frame, a cross of glazing bars and a sill that sheds rain past the wall; a coarse
     stand-in has a flat frame behind flat glass, a rough one the glass alone (and no trim)."""
     w, h = size
-    if d.full:
-        frame = merge(*[box((w + 0.16, 0.08, 0.08), (0.0, s * (h + 0.08) / 2.0, 0.0)) for s in (1, -1)],
-                      *[box((0.08, h, 0.08), (s * (w + 0.08) / 2.0, 0.0, 0.0)) for s in (1, -1)],
-                      box((0.05, h, 0.06), (0.0, 0.0, 0.02)), box((w, 0.05, 0.06), (0.0, h * 0.15, 0.02)),
-                      box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06)))
-        glass = box((w, h, 0.04), (0.0, 0.0, -0.01))
+    if d.full:  # without the faces in the wall and those against another piece of the frame
+        frame = merge(*[box((w + 0.16, 0.08, 0.08), (0.0, s * (h + 0.08) / 2.0, 0.0), ("-z",)) for s in (1, -1)],
+                      *[box((0.08, h, 0.08), (s * (w + 0.08) / 2.0, 0.0, 0.0), ("-z", "+y", "-y")) for s in (1, -1)],
+                      box((0.05, h, 0.06), (0.0, 0.0, 0.02), ("-z",)),
+                      box((w, 0.05, 0.06), (0.0, h * 0.15, 0.02), ("-z",)),
+                      box((w + 0.3, 0.06, 0.16), (0.0, -h / 2.0 - 0.1, 0.06), ("-z",)))
+        glass = box((w, h, 0.04), (0.0, 0.0, -0.01), ("-z", "+x", "-x", "+y", "-y"))
     else:
         # Stood well off the wall so that far away, where depth is coarse, the panes do not flicker.
         frame = front_panel(w + 0.16, h + 0.16, 0.03) if d.level == 1 else None
@@ -183,8 +184,8 @@ def roller_door(x, front, width=5.0, height=5.0, sill=1.2):
 
 def warehouse(d):
     """A steel-clad shed with its loading dock. Stand-ins lose the pilasters, downpipes, guide rails,
-    kick plates, sign letters and bumpers, their windows are flat, their dock steps one block; the rough
-    one keeps the shed, the roof, the doors, the sign and the dock."""
+    kick plates and bumpers, their windows and sign letters are flat, their dock steps one block; the
+    rough one keeps the shed, the roof, the doors, the sign and the dock."""
     width, depth, height = 24.0, 30.0, 8.0
     front = depth / 2.0
     model = Model("warehouse", "warehouse, corrugated walls, two roller doors and a loading dock at the front")
@@ -222,17 +223,19 @@ def warehouse(d):
     if d.full:
         shed.add(palette.GLASS, *[box((0.06, 0.9, 1.6), (x, y, z)) for x, y, z, _ in side_windows],
                  box((1.0, 1.0, 0.06), (0.0, 3.0, front + 0.03)))
-    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
-             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
-    if d.full:
-        shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, y, z)) for x, y, z, _ in back_windows])
     else:
         shed.add(palette.GLASS, front_panel(1.0, 1.0, 0.1).at(0.0, 3.0, front),
                  *[front_panel(1.6, 0.9, 0.1).rotated("y", TURNS[facing]).at(x, y, z)
                    for x, y, z, facing in side_windows + back_windows])
-    shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
+    shed.add(DOOR, box((1.0, 2.2, 0.06), (0.0, 1.1 + 1.2, front + 0.03)),
+             box((1.0, 2.2, 0.06), (8.0, 1.1, -front - 0.03)))
     if d.full:
-        shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14)) for k in range(5)])
+        shed.add(palette.GLASS, *[box((1.6, 0.9, 0.06), (x, y, z)) for x, y, z, _ in back_windows])
+    shed.add(SIGN, box((6.0, 1.0, 0.1), (0.0, 7.0, front + 0.08)))
+    if d.level < 2:
+        letter_faces = () if d.full else ("-x", "+x", "-y", "+y", "-z")
+        shed.add(palette.WHITE_PAINT, *[box((0.5, 0.5, 0.04), (-2.0 + 1.0 * k, 7.0, front + 0.14), letter_faces)
+                                        for k in range(5)])
     steps = ([box((0.3, 1.2 - 0.2 * k, 2.0), (10.15 + 0.3 * k, 0.6 - 0.1 * k, front + 1.5)) for k in range(5)]
              if d.full else [box((1.5, 0.8, 2.0), (10.75, 0.4, front + 1.5))])
     shed.add(PLINTH, box((width + 0.1, 0.5, depth + 0.1), (0.0, 0.25, 0.0)),
@@ -260,7 +263,8 @@ def frange(start, stop, step):
 
 def container(d, name, hex_colour):
     """A 20 ft shipping container: 2.44 x 2.59 x 6.06 m, ribbed sides, doors at the rear (-z). Stand-ins
-    keep the frame and the door bars (coarse) or the frame's rails (rough); the pattern shows the ribs."""
+    keep the ribs' outer faces (the rough one every other rib's) and the frame, with the door bars on
+    the coarse one and only the rails on the rough one."""
     w, h, l = 2.44, 2.59, 6.06
     model = Model(name, "20 ft shipping container, %s" % name.split("_")[1])
     paint = Material("Paint", hex_colour, roughness=0.6, metallic=0.3, texture=texture.CORRUGATED)
@@ -268,9 +272,12 @@ def container(d, name, hex_colour):
                      roughness=0.6, metallic=0.3)
     shell = model.part("Container")
     shell.add(paint, box((w, h, l), (0.0, h / 2.0, 0.0)))
+    ribs = frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)
     if d.full:
-        ribs = frange(-l / 2.0 + 0.3, l / 2.0 - 0.2, 0.3)
         shell.add(shade, *[box((w + 0.06, h - 0.3, 0.08), (0.0, h / 2.0, z)) for z in ribs])
+    else:  # the ribs' outer faces draw the stripes on the long sides; every other one keeps the shade far off
+        shell.add(shade, *[front_panel(0.08, h - 0.3, w / 2.0 + 0.03).rotated("y", TURNS[2 * s]).at(0.0, h / 2.0, z)
+                           for z in (ribs if d.level == 1 else ribs[::2]) for s in (1, -1)])
     shell.add(palette.CHASSIS, *[box((w + 0.08, 0.15, l + 0.04), (0.0, y, 0.0)) for y in (0.07, h - 0.08)])
     if d.level == 2:
         return model

@@ -49,8 +49,9 @@ height and `LOD2` below 6 %: `LOD1` is built to look like the model at about 140
 px frame (fewer segments, no bevels, small fittings such as bolts, handles, gutters, seams and
 ribs flattened or left out), `LOD2` at about 40 px (boxes and a few faces: the silhouette and the
 main colours). The generator builds every level from the same dimensions (`content/models/detail.py`);
-`content/models-shapes` checks that each stand-in lies within the model's bounds and has fewer
-triangles than the level above. The table at the end lists the triangles of every level.
+`content/models-shapes` checks that each stand-in lies within the model's bounds, uses only the
+model's materials and has fewer triangles than the level above. The table at the end lists the
+triangles of every level.
 """
 
 

@@ -8,6 +8,8 @@ small fittings) and ROUGH at about 40 px (boxes and a few faces: the silhouette 
 
 import geometry
 
+FINE_ROUNDING = 0.02  # metres
+
 
 class Detail:
     def __init__(self, level):
@@ -26,9 +28,11 @@ class Detail:
         return width if self.full else 0.0
 
     def rounded_box(self, size, radius, center=(0.0, 0.0, 0.0), segments=2):
-        """A rounded box on the full model, a sharp one on a stand-in."""
+        """A rounded box on the full model, a sharp one on a stand-in. A rounding of at most
+        FINE_ROUNDING spans a pixel or two at the closest the cameras come, so the full model gives
+        it a single bevel step."""
         if self.full:
-            return geometry.rounded_box(size, radius, center, segments)
+            return geometry.rounded_box(size, radius, center, segments if radius > FINE_ROUNDING else 1)
         return geometry.box(size, center)
 
     def soft_box(self, size, radius, center=(0.0, 0.0, 0.0)):

@@ -71,7 +71,7 @@ def head(d, model, outfit):
 def torso(d, model, outfit):
     part = model.part("Torso")
     part.add(outfit.top, d.soft_box((0.44, 0.6, 0.24), 0.08, (0.0, 1.22, 0.0)))
-    part.add(outfit.trousers, d.rounded_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
+    part.add(outfit.trousers, d.soft_box((0.38, 0.16, 0.22), 0.05, (0.0, HIP, 0.0)))
     if outfit.vest:
         part.add(outfit.vest, d.soft_box((0.46, 0.4, 0.28), 0.06, (0.0, 1.25, 0.0)))
     if outfit.vest and d.full:
@@ -116,8 +116,10 @@ def models():
          Outfit("6f8650", "62754a", ("helmet", "4f5f38"), vest="b59a6a", pattern=texture.CAMOUFLAGE), True),
         ("soldier_enemy", "enemy soldier, slate uniform, red vest, beret and armband, rifle at the ready",
          Outfit("5a6472", "3e4652", ("beret", "b3261e"), vest="a8281f", armband="c0281f"), True),
-        ("hostage", "hostage, civilian in a white shirt and jeans", Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
-        ("patient", "patient, light blue gown, bandaged head", Outfit("9cc7e0", "9cc7e0", ("bandage", "f4f4f0")), False),
+        ("hostage", "hostage, civilian in a white shirt and jeans",
+         Outfit("eeeeea", "3d5a8a", None, hair="4a3020"), False),
+        ("patient", "patient, light blue gown, bandaged head",
+         Outfit("9cc7e0", "9cc7e0", ("bandage", "f4f4f0")), False),
         ("passenger", "bus passenger, civilian in a red jacket and grey trousers",
          Outfit("c8463a", "6b6e73", None, hair="2a1d14"), False),
     )

@@ -106,7 +106,7 @@ def textures_json(writer, textures):
 def part_nodes(writer, parts, materials, meshes, nodes):
     """Appends a mesh and a node for each part that has geometry; returns the nodes' indices."""
     children = []
-    for part in (p for p in parts if any(g.triangles for g in p.groups.values())):
+    for part in (p for p in parts if p.triangles()):
         primitives = []
         pivot = part.pivot or (0.0, 0.0, 0.0)
         for material, geometry in part.groups.items():
@@ -144,9 +144,10 @@ def encode(model):
         nodes.append({"name": name, "translation": [float32(c) for c in position]})
     roots = [0]
     for name, stand_in in zip(STAND_IN_NAMES, model.stand_ins):
+        root = {"name": name}
         roots.append(len(nodes))
-        nodes.append({"name": name})
-        nodes[roots[-1]]["children"] = part_nodes(writer, stand_in.parts, materials, meshes, nodes)
+        nodes.append(root)
+        root["children"] = part_nodes(writer, stand_in.parts, materials, meshes, nodes)
     textures = []
     for material in materials:
         if material.texture and material.texture not in textures:

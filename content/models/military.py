@@ -100,8 +100,8 @@ def helicopter(d):
         skids.add(palette.GUN_METAL, cylinder(0.06, 4.0, d.pick(10, 5, 3), "z").at(x, 0.08, 0.2))
         if d.level < 2:
             skids.add(palette.GUN_METAL, cone(0.06, 0.01, d.pick(8, 5, None), "z").at(x, 0.08, 2.2))
-        skids.add(palette.GUN_METAL, *[box((0.08, 0.8, 0.08)).rotated("z", 12.0 if x > 0 else -12.0).at(x * 0.93, 0.48, z)
-                                       for z in (1.2, -0.8)])
+        skids.add(palette.GUN_METAL, *[box((0.08, 0.8, 0.08)).rotated("z", 12.0 if x > 0 else -12.0)
+                                       .at(x * 0.93, 0.48, z) for z in (1.2, -0.8)])
     if d.level < 2:
         lights.add(palette.BEACON_RED, sphere(0.08, *d.pick((8, 4), (4, 3), None)).at(0.0, 3.45, -6.9))
         lights.add(palette.HEADLIGHT, sphere(0.1, *d.pick((8, 4), (4, 3), None)).at(0.0, 0.9, 2.3))
@@ -118,7 +118,8 @@ def helicopter_rotor(d):
     blade = box((0.34, 0.04, 5.2), (0.0, 0.0, 2.8)) if d.full else flat_panel(0.34, 5.2, (0.0, 0.0, 2.8)).two_sided()
     rotor.add(palette.CHASSIS, *[blade.rotated("y", 90.0 * k) for k in range(4)])
     if d.level < 2:
-        tip = box((0.35, 0.05, 0.3), (0.0, 0.0, 5.2)) if d.full else flat_panel(0.35, 0.3, (0.0, 0.001, 5.2)).two_sided()
+        tip = (box((0.35, 0.05, 0.3), (0.0, 0.0, 5.2)) if d.full
+               else flat_panel(0.35, 0.3, (0.0, 0.001, 5.2)).two_sided())
         rotor.add(palette.INDICATOR, *[tip.rotated("y", 90.0 * k) for k in range(4)])
     rotor.add(palette.GUN_METAL, cylinder(0.22, 0.2, d.pick(16, 6, 4), "y", bevel=d.bevel(0.04)))
     return model

@@ -53,6 +53,9 @@ class Part:
         self.pivot = pivot
         self.groups = {}  # Material -> Geometry in model coordinates, in the order first used
 
+    def triangles(self):
+        return sum(len(g.triangles) for g in self.groups.values())
+
     def add(self, material, *geometries):
         target = self.groups.setdefault(material, Geometry())
         for geometry in geometries:
@@ -87,7 +90,7 @@ class Model:
         return lows, highs
 
     def triangles(self):
-        return sum(len(g.triangles) for p in self.parts for g in p.groups.values())
+        return sum(p.triangles() for p in self.parts)
 
 
 def with_stand_ins(build, *arguments, levels=STAND_INS):

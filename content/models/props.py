@@ -65,7 +65,7 @@ def tree_round(d):
         tree.add(BARK, cylinder(0.08, 1.2, 8, "y").rotated("z", 35.0).at(0.45, 2.6, 0.0))
     crown = ((1.8, (0.0, 4.2, 0.0)), (1.3, (1.1, 3.6, 0.5)), (1.2, (-0.9, 3.7, -0.6)), (1.1, (0.2, 5.3, -0.3)),
              (1.0, (-0.6, 4.9, 0.8)), (0.9, (0.9, 4.8, -0.9)), (0.8, (-1.2, 4.3, 0.5)))  # biggest first
-    facets = d.pick([(12, 7)] + [(10, 6)] * 5 + [(8, 5)], [(8, 4)] + [(6, 3)] * 6, [(6, 3)] + [(4, 3)] * 3)
+    facets = d.pick([(12, 7)] + [(10, 6)] * 5 + [(8, 5)], [(8, 4)] + [(5, 4)] * 6, [(6, 3)] + [(4, 3)] * 3)
     tree.add(LEAVES, *[sphere(radius, *f).at(*centre) for (radius, centre), f in zip(crown, facets)])
     return model
 
@@ -75,9 +75,9 @@ def tree_pine(d):
     stand-in's tiers are plain four-sided cones."""
     model = Model("tree_pine", "pine tree, five layered tiers, about 8 m high")
     tree = model.part("Tree")
-    tree.add(BARK, cylinder(0.16, 2.2, d.pick(10, 5, 4), "y").at(0.0, 1.1, 0.0))
+    tree.add(BARK, cylinder(0.16, 2.2, d.pick(10, 4, 4), "y").at(0.0, 1.1, 0.0))
     tiers = ((2.2, 1.6, 2.4), (1.85, 2.7, 2.3), (1.5, 3.8, 2.2), (1.1, 4.9, 2.1), (0.7, 5.8, 2.0))  # radius, base, height
-    tree.add(NEEDLES, *[lathe(tier(radius, height, d), d.pick(12, 5, 4)).rotated("y", 15.0 * k).at(0.0, base, 0.0)
+    tree.add(NEEDLES, *[lathe(tier(radius, height, d), d.pick(12, 6, 4)).rotated("y", 15.0 * k).at(0.0, base, 0.0)
                         for k, (radius, base, height) in enumerate(tiers)])
     return model
 
@@ -94,7 +94,7 @@ def street_lamp(d):
     model = Model("street_lamp", "street lamp, 7 m post, arm over the road towards +z")
     lamp = model.part("Lamp")
     if d.level < 2:
-        lamp.add(palette.STEEL, cylinder(0.2, 0.4, 12 if d.full else 8, "y").at(0.0, 0.2, 0.0))
+        lamp.add(palette.STEEL, cylinder(0.2, 0.4, d.pick(12, 8, None), "y").at(0.0, 0.2, 0.0))
     lamp.add(palette.STEEL, cylinder(0.08, 7.0, d.pick(12, 6, 4), "y").at(0.0, 3.7, 0.0),
              cylinder(0.05, 1.6, d.pick(8, 4, 3), "z").at(0.0, 7.1, 0.8))
     lamp.add(palette.GUN_METAL, d.rounded_box((0.36, 0.16, 0.7), 0.05, (0.0, 7.05, 1.65)))
@@ -112,7 +112,7 @@ def checkpoint_arch(d):
     arch = model.part("Arch")
     for x in (-4.8, 4.8):
         for k in range(5):
-            hidden = () if d.full else ("-y",) if k == 4 else ("-y", "+y")
+            hidden = () if d.full else ("-y", "+y")  # the ground, the next band or the beam covers them
             arch.add(STRIPE_RED if k % 2 else palette.WHITE_PAINT, box((0.6, 1.0, 0.6), (x, 0.5 + k, 0.0), hidden))
     arch.add(palette.WHITE_PAINT, box((10.2, 0.2, 0.6), (0.0, 5.1, 0.0)), box((10.2, 0.2, 0.6), (0.0, 5.9, 0.0)))
     arch.add(palette.CHASSIS, box((10.0, 0.6, 0.5), (0.0, 5.5, 0.0), () if d.full else ("-y", "+y")))
@@ -134,8 +134,8 @@ def goal_ring(d):
 
 def bus_shelter(d):
     """A bus-stop shelter, 4 m wide (x), open towards +z (the road), with a bench and a stop sign. Its
-    stand-ins lose the bench's legs, the poster and the timetable; the rough one also the side glass,
-    the bench, the sign's white disc and the lit panel."""
+    stand-ins lose the bench's legs; the rough one also the side glass, the bench, the sign's white
+    disc, the poster, the timetable and the lit panel."""
     model = Model("bus_shelter", "bus-stop shelter with bench and stop sign, open to +z")
     shelter = model.part("Shelter")
     shelter.add(palette.STEEL, *[box((0.08, 2.5, 0.08), (x, 1.25, z)) for x in (-1.96, 1.96) for z in (-0.7, 0.7)],
@@ -150,8 +150,9 @@ def bus_shelter(d):
     shelter.add(SIGN_BLUE, cylinder(0.3, 0.04, d.pick(20, 8, 5), "z").at(2.6, 2.5, 0.8))
     if d.level < 2:
         shelter.add(palette.WHITE_PAINT, cylinder(0.2, 0.05, d.pick(20, 8, None), "z").at(2.6, 2.5, 0.8))
-    if d.full:
-        shelter.add(palette.WHITE_PAINT, box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)), box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
+    if d.level < 2:
+        shelter.add(palette.WHITE_PAINT, box((0.5, 0.7, 0.02), (-1.2, 1.5, -0.67)),
+                    box((0.3, 0.4, 0.04), (2.6, 1.7, 0.8)))
     if d.level < 2:
         shelter.add(palette.LAMP_LIGHT, box((0.06, 1.5, 1.0), (1.96, 1.3, 0.0)))
     shelter.add(palette.CONCRETE, box((4.6, 0.12, 2.4), (0.0, 0.06, 0.1)))
@@ -195,7 +196,7 @@ def health_box(d):
     """A first-aid box with a red cross on every side (on the rough stand-in, front and back only)."""
     model = Model("health_box", "health box pick-up, white with a red cross, 0.5 m")
     kit = model.part("HealthBox")
-    kit.add(palette.WHITE_PAINT, d.rounded_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
+    kit.add(palette.WHITE_PAINT, d.soft_box((0.5, 0.32, 0.36), 0.04, (0.0, 0.16, 0.0)))
     kit.add(STRIPE_RED, box((0.3, 0.09, 0.38), (0.0, 0.17, 0.0)), box((0.09, 0.3, 0.38), (0.0, 0.17, 0.0)))
     if d.level < 2:
         kit.add(STRIPE_RED, box((0.52, 0.08, 0.24), (0.0, 0.17, 0.0)), box((0.52, 0.24, 0.08), (0.0, 0.17, 0.0)))
@@ -206,7 +207,7 @@ def health_box(d):
 def grenade(d):
     model = Model("grenade", "hand grenade, 0.1 m, origin at its centre")
     body = model.part("Grenade")
-    body.add(GRENADE_GREEN, sphere(0.045, *d.pick((12, 8), (6, 4), (4, 3))).scaled(1.0, 1.25, 1.0))
+    body.add(GRENADE_GREEN, sphere(0.045, *d.pick((12, 8), (8, 5), (4, 3))).scaled(1.0, 1.25, 1.0))
     if d.level < 2:
         body.add(palette.GUN_METAL, cylinder(0.016, 0.03, d.pick(8, 5, None), "y").at(0.0, 0.06, 0.0),
                  box((0.012, 0.07, 0.02), (0.02, 0.035, 0.0)).rotated("z", -15.0))
@@ -217,7 +218,7 @@ def mission_case(d):
     """The item a mission asks the player to find: a metal case with a lit tag."""
     model = Model("mission_case", "mission item: aluminium case, 0.5 m, with a glowing tag")
     case = model.part("Case")
-    case.add(palette.STEEL, d.rounded_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
+    case.add(palette.STEEL, d.soft_box((0.5, 0.36, 0.14), 0.03, (0.0, 0.18, 0.0)))
     if d.level < 2:
         case.add(palette.PLASTIC, box((0.16, 0.04, 0.04), (0.0, 0.38, 0.0)), box((0.52, 0.03, 0.16), (0.0, 0.2, 0.0)))
     case.add(MARKER, box((0.08, 0.08, 0.02), (0.12, 0.28, 0.075)))

@@ -36,6 +36,10 @@ def inward_faces(geometry):
     return count
 
 
+def materials(model):
+    return {material for part in model.parts for material, geometry in part.groups.items() if geometry.triangles}
+
+
 def read_glb(data):
     magic, version, length = struct.unpack_from("<4sII", data)
     json_length = struct.unpack_from("<I", data, 12)[0]
@@ -66,6 +70,7 @@ class ModelTest(unittest.TestCase):
                         self.assertGreaterEqual(inner_lows[axis], lows[axis] - BOUNDS_TOLERANCE, (level, axis))
                         self.assertLessEqual(inner_highs[axis], highs[axis] + BOUNDS_TOLERANCE, (level, axis))
                     self.assertEqual({p.name for p in stand_in.parts} - {p.name for p in model.parts}, set())
+                    self.assertEqual(materials(stand_in) - materials(model), set(), level)
 
     def test_models_stand_on_the_ground_around_their_origin(self):
         for model in MODELS:
@@ -101,11 +106,12 @@ class ModelTest(unittest.TestCase):
                 self.assertEqual((magic, version, length), (b"glTF", 2, len(data)))
                 nodes = document["nodes"]
                 roots = document["scenes"][0]["nodes"]
-                self.assertEqual([nodes[i]["name"] for i in roots], [model.name, *STAND_IN_NAMES[:len(model.stand_ins)]])
+                self.assertEqual([nodes[i]["name"] for i in roots],
+                                 [model.name, *STAND_IN_NAMES[:len(model.stand_ins)]])
                 self.assertEqual([nodes[i]["name"] for i in nodes[0]["children"]],
                                  [p.name for p in model.parts] + [m[0] for m in model.markers])
                 for root, stand_in in zip(roots[1:], model.stand_ins):
-                    drawn = [p.name for p in stand_in.parts if any(g.triangles for g in p.groups.values())]
+                    drawn = [p.name for p in stand_in.parts if p.triangles()]
                     self.assertEqual([nodes[i]["name"] for i in nodes[root]["children"]], drawn)
                     self.assertTrue(all("mesh" in nodes[i] for i in nodes[root]["children"]))
                 for material in document["materials"]:

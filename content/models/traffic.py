@@ -40,15 +40,16 @@ def car(d, name, description, colour, shape, taxi=False):
     model, body, cab, glass, lights = vehicle(name, description)
     radius, half = wheels.radius(WHEEL), shape.half_length
     arches = [(z, radius, radius + 0.06) for z in (shape.axle, -shape.axle)]
-    body.add(paint(colour), extrude(side_profile(d, -half, half, 0.3, shape.sill_top, arches), 1.8, bevel=d.bevel(0.03)),
+    body.add(paint(colour),
+             extrude(side_profile(d, -half, half, 0.3, shape.sill_top, arches), 1.8, bevel=d.bevel(0.03)),
              extrude(shape.cabin, 1.6, bevel=d.bevel(0.05)))
     cab.add(palette.PLASTIC, bumper(d, 1.82, 0.38, half, 0.18, 0.16), bumper(d, 1.82, 0.4, -half, 0.18, 0.16))
     if d.level < 2:
         cab.add(palette.PLASTIC, *mirrors(d, 0.8, 0.98, shape.windshield[0][0] - 0.1, 0.07),
                 *grille(0.9, 0.12, 0.55, half + 0.005, bars=2))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(0.9, shape.windshield[0][0] - 0.05, -0.25, 0.36, 0.86),
-                *door_seams(0.9, -0.3, -shape.axle + radius + 0.1, 0.36, 0.86))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 0.9, shape.windshield[0][0] - 0.05, -0.25, 0.36, 0.86),
+                *door_seams(d, 0.9, -0.3, -shape.axle + radius + 0.1, 0.36, 0.86))
     number_plates(d, cab, (0.38, half + 0.08), (0.4, -half - 0.08), width=0.46, height=0.11)
     glass.add(palette.GLASS, slanted_glass(*shape.windshield, 0.72, 1), slanted_glass(*shape.rear_glass, 0.68, -1),
               *side_glass(shape.side_window, 0.8))

@@ -104,22 +104,29 @@ def grille(width, height, y, z, bars=4):
     return [box((width, step * 0.45, 0.03), (0.0, y - height / 2.0 + step * (k + 0.5), z)) for k in range(bars)]
 
 
-def door_seams(half_width, front, rear, bottom, top):
+def door_seams(d, half_width, front, rear, bottom, top):
     """The shut lines of a side door on both flanks, from `front` back to `rear` (z), and its handle,
-    painted 1 mm proud of a flank at ±half_width."""
+    painted 1 mm proud of a flank at ±half_width; on a stand-in only their outer faces, 4 mm proud so
+    that far away, where depth is coarse, they do not flicker."""
     parts = []
     for side in (1, -1):
-        x = side * (half_width + 0.001)
-        parts += [box((0.002, top - bottom, 0.02), (x, (top + bottom) / 2.0, z)) for z in (front, rear)]
-        parts.append(box((0.002, 0.02, front - rear), (x, bottom + 0.01, (front + rear) / 2.0)))
-        parts.append(box((0.002, 0.04, 0.16), (x, top - 0.1, rear + 0.18)))
+        x = side * (half_width + (0.001 if d.full else 0.004))
+        hidden = () if d.full else tuple(face for face in ("+x", "-x", "+y", "-y", "+z", "-z")
+                                         if face != ("+x" if side > 0 else "-x"))
+        parts += [box((0.002, top - bottom, 0.02), (x, (top + bottom) / 2.0, z), hidden) for z in (front, rear)]
+        parts.append(box((0.002, 0.02, front - rear), (x, bottom + 0.01, (front + rear) / 2.0), hidden))
+        parts.append(box((0.002, 0.04, 0.16), (x, top - 0.1, rear + 0.18), hidden))
     return parts
 
 
 def fender(d, x, axle_zs, axle_height, radius, width=0.72, thickness=0.05):
     """Mudguards over a row of wheels at (x, axle_height, z): an arched band over each wheel,
-    bridged by a flat top between neighbouring wheels."""
+    bridged by a flat top between neighbouring wheels; on the rough stand-in one flat top over all."""
     outer, inner = radius + thickness, radius
+    if d.level == 2:
+        reach = outer * math.cos(math.radians(15.0))
+        front, rear = max(axle_zs) + reach, min(axle_zs) - reach
+        return box((width, thickness, front - rear), (x, axle_height + inner + thickness / 2.0, (front + rear) / 2.0))
     step = d.pick(15, 30, 50)
     band = [(outer * math.cos(math.radians(a)), outer * math.sin(math.radians(a))) for a in range(15, 166, step)]
     band += [(inner * math.cos(math.radians(a)), inner * math.sin(math.radians(a))) for a in range(165, 14, -step)]

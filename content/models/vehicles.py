@@ -53,8 +53,8 @@ def truck(d):
             box((2.3, 0.16, 0.12), (0.0, 0.86, -3.2)))
     if d.level < 2:
         cab.add(palette.PLASTIC, *grille(1.2, 0.5, 1.35, 3.15, bars=6), *mirrors(d, 1.15, 2.45, 0.85, 0.07))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(1.2, 0.95, -0.15, 1.0, 1.95))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 1.2, 0.95, -0.15, 1.0, 1.95))
     number_plates(d, cab, (0.72, 3.29), (0.62, -3.2))
     if d.full:
         cab.add(palette.CHROME, *[box((0.05, 1.1, 0.05), (x, 2.1, -0.5)) for x in (0.95, -0.95)])
@@ -108,8 +108,8 @@ def pickup(d):
     if d.level < 2:
         cab.add(palette.CHROME, *grille(1.1, 0.2, 0.8, 2.69, bars=3))
         cab.add(palette.PLASTIC, *mirrors(d, 0.93, 1.3, 0.75, 0.04))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(1.0, 0.8, -0.42, 0.5, 1.1))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 1.0, 0.8, -0.42, 0.5, 1.1))
     number_plates(d, cab, (0.52, 2.81), (0.52, -2.79))
     if d.full:
         cab.add(palette.PLASTIC, box((0.3, 0.06, 0.02), (0.0, 1.3, -2.655)),
@@ -148,8 +148,8 @@ def flatbed(d):
     cab.add(palette.PLASTIC, bumper(d, 2.4, 0.88, 3.6, 0.3), box((1.6, 0.5, 0.03), (0.0, 1.55, 3.56)))
     if d.level < 2:
         cab.add(palette.PLASTIC, *mirrors(d, 1.175, 2.45, 3.2, 0.07))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(1.175, 3.3, 2.3, 0.8, 1.95))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 1.175, 3.3, 2.3, 0.8, 1.95))
     if d.level < 2:
         cab.add(palette.STEEL, *grille(1.5, 0.44, 1.55, 3.585, bars=5))
     number_plates(d, cab, (0.88, 3.71), (0.95, -3.55))
@@ -177,8 +177,9 @@ def offroad(d):
             cylinder(0.06, 1.1, d.pick(10, 5, 4), "y").at(0.98, 1.62, 0.72), box((0.9, 0.3, 0.03), (0.0, 1.05, 2.26)))
     if d.level < 2:
         cab.add(palette.PLASTIC, *mirrors(d, 0.93, 1.62, 0.8, 0.09))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(0.98, 0.85, -0.36, 0.66, 1.35), *door_seams(0.98, -0.42, -1.6, 0.66, 1.35))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 0.98, 0.85, -0.36, 0.66, 1.35),
+                *door_seams(d, 0.98, -0.42, -1.6, 0.66, 1.35))
     if d.level < 2:
         cab.add(palette.STEEL, *grille(0.84, 0.26, 1.05, 2.285, bars=4))
     number_plates(d, cab, (0.68, 2.41), (0.68, -2.37))
@@ -192,7 +193,8 @@ def offroad(d):
               slanted_glass((-2.2, 1.5), (-2.16, 1.92), 0.45, -1),
               *side_glass([(0.85, 1.42), (0.58, 1.92), (-0.3, 1.92), (-0.3, 1.42)], 0.93),
               *side_glass([(-0.42, 1.42), (-0.42, 1.92), (-2.05, 1.92), (-2.05, 1.42)], 0.93))
-    lights.add(palette.HEADLIGHT, *[cylinder(0.12, 0.04, d.pick(16, 8, 6), "z").at(x, 1.08, 2.26) for x in (0.68, -0.68)])
+    lights.add(palette.HEADLIGHT, *[cylinder(0.12, 0.04, d.pick(16, 8, 6), "z").at(x, 1.08, 2.26)
+                                    for x in (0.68, -0.68)])
     lights.add(palette.TAILLIGHT, *lamps(d, 0.98, 1.1, -2.22, (0.1, 0.22, 0.04)))
     return attachments(model, [("F", 1.4, 1.7, "wheel_offroad"), ("R", -1.4, 1.7, "wheel_offroad")],
                        (0.0, 0.6, -2.45), "tow hitch under the rear bumper", 4.6, 2.1)
@@ -214,8 +216,8 @@ def ambulance(d):
     cab.add(palette.PLASTIC, box((0.9, 0.2, 0.03), (0.0, 0.82, 3.11)), box((1.3, 0.08, 0.32), (0.0, 2.47, 1.3)))
     if d.level < 2:
         cab.add(palette.PLASTIC, *mirrors(d, 1.05, 1.95, 1.9, 0.08))
-    if d.full:
-        cab.add(palette.PLASTIC, *door_seams(1.05, 2.1, 1.12, 0.55, 1.35))
+    if d.level < 2:
+        cab.add(palette.PLASTIC, *door_seams(d, 1.05, 2.1, 1.12, 0.55, 1.35))
     if d.level < 2:
         cab.add(palette.RED_STRIPE, box((0.4, 0.12, 0.02), (0.0, 2.72, 1.0)), box((0.12, 0.4, 0.02), (0.0, 2.72, 1.0)))
     cab.add(palette.RED_STRIPE, box((2.3, 0.24, 0.02), (0.0, 1.45, -3.11)))
@@ -296,7 +298,8 @@ def trailer(d):
     if d.full:
         chassis.add(palette.CHASSIS, cylinder(0.06, 0.12, 10, "y").at(0.0, 1.1, kingpin))
     chassis.add(palette.CHASSIS, *[fender(d, x, (-2.9, -4.0), 0.52, 0.62) for x in (0.94, -0.94)],
-                box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)), *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
+                box((2.3, 0.12, 0.12), (0.0, 0.55, -4.45)),
+                *[box((0.1, 0.6, 0.1), (x, 0.85, -4.45)) for x in (0.9, -0.9)])
     legs = kingpin - 1.6  # behind the towing truck's rear wheels
     chassis.add(palette.STEEL, *[box((0.14, 1.0, 0.14), (x, 0.7, legs)) for x in (0.9, -0.9)])
     if d.level < 2:

@@ -26,15 +26,17 @@ def tyre(d, radius, width, rim_radius):
         angles = [math.radians(90.0 * k / steps) for k in range(steps + 1)]
         near = [(radius - shoulder + shoulder * math.sin(a), -half + shoulder - shoulder * math.cos(a)) for a in angles]
     profile = [(rim_radius, -half * 0.92)] + near + [(r, -y) for r, y in reversed(near)] + [(rim_radius, half * 0.92)]
-    return lathe(profile, d.pick(24, 14, 10), "x", smooth_angle=40.0)
+    return lathe(profile, d.pick(24, 16, 10), "x", smooth_angle=40.0)
 
 
-def tread(radius, width, blocks):
-    """Raised blocks across the tread, alternating in offset so the wheel's turning reads clearly."""
+def tread(d, radius, width, blocks):
+    """Raised blocks across the tread, alternating in offset so the wheel's turning reads clearly; a
+    stand-in's blocks have no face against the tyre."""
     parts = []
     for k in range(blocks):
         offset = width * (0.12 if k % 2 else -0.12)
-        block = box((width * 0.62, 0.04, radius * 0.16)).at(offset, radius - 0.005, 0.0)
+        hidden = () if d.full else ("-y",)
+        block = box((width * 0.62, 0.04, radius * 0.16), hidden=hidden).at(offset, radius - 0.005, 0.0)
         parts.append(block.rotated("x", 360.0 * k / blocks))
     return merge(*parts)
 
@@ -43,18 +45,18 @@ def rim_face(d, rim_radius, half):
     """The rim disc, seen from one side at x = half: a lip, a shallow dish and a raised hub; a coarse
     stand-in's hub is a low cone, a rough one's disc is flat."""
     lip = [(rim_radius, half * 0.92), (rim_radius * 0.97, half * 0.5)]
-    hub = d.pick([(rim_radius * 0.84, half * 0.5), (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68),
-                  (0.0, half * 0.68)],
-                 [(rim_radius * 0.32, half * 0.5), (0.0, half * 0.68)],
-                 [(0.0, half * 0.5)])
-    return lathe(lip + hub, d.pick(24, 14, 10), "x", smooth_angle=30.0)
+    dish = d.pick([(rim_radius * 0.84, half * 0.5), (rim_radius * 0.32, half * 0.5), (rim_radius * 0.26, half * 0.68),
+                   (0.0, half * 0.68)],
+                  [(rim_radius * 0.32, half * 0.5), (0.0, half * 0.68)],
+                  [(0.0, half * 0.5)])
+    return lathe(lip + dish, d.pick(24, 16, 10), "x", smooth_angle=30.0)
 
 
 def vents(d, rim_radius, half, count=6):
     """Dark openings between the spokes, so that a turning wheel is seen to turn."""
     parts = []
     for k in range(count):
-        vent = lathe([(rim_radius * 0.15, 0.0), (0.0, 0.0)], d.pick(10, 6, 6), "x").at(half * 0.5 + 0.004,
+        vent = lathe([(rim_radius * 0.15, 0.0), (0.0, 0.0)], d.pick(10, 6, None), "x").at(half * 0.5 + 0.004,
                                                                                         rim_radius * 0.58, 0.0)
         parts.append(vent.rotated("x", 360.0 * k / count + 30.0))
     return merge(*parts)
@@ -80,7 +82,7 @@ def wheel(d, name, radius, width, blocks, description):
     part = model.part("Wheel")
     part.add(palette.TYRE, tyre(d, radius, width, rim_radius))
     if blocks and d.level < 2:
-        part.add(palette.TYRE, tread(radius, width, blocks))
+        part.add(palette.TYRE, tread(d, radius, width, blocks))
     part.add(palette.RIM, both_sides(rim_face(d, rim_radius, half)))
     if d.full:
         part.add(palette.HUB, both_sides(vents(d, rim_radius, half)), both_sides(lug_nuts(rim_radius, half)))
