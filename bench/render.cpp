@@ -3,8 +3,8 @@
 // shadow pass, sky, lit meshes and particles, each frame finished on the
 // graphics side before the clock stops. Reported: the median frame time, the
 // draw calls and triangles of one frame, and the ratio to a frame that draws
-// only the sky, measured in the same run. Needs a display: `make bench` runs it
-// under xvfb-run when there is none (Mesa's software renderer).
+// only the sky, measured in the same run; the frame at each quality level. Needs a display: `make
+// bench` runs it under xvfb-run when there is none (Mesa's software renderer).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -32,6 +32,8 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLevels = 10;
 constexpr int kFrames = 300;
+// The game's quality levels (low, medium, high).
+constexpr int kQualityLevels = 3;
 // Frames drawn of each level to find the heaviest.
 constexpr int kTrialFrames = 9;
 constexpr double kTargetMedianMilliseconds = 8;
@@ -138,11 +140,19 @@ void measure(benchmark::State& state, const Drawn& drawn) {
   state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
 
+// At each of the game's quality levels (the argument); a fresh install plays
+// at the first, which the target is for.
 void BM_RenderHeaviestLevel(benchmark::State& state) {
+  hs::Application& app = stage().level->engine->application();
+  app.setQualityLevel(static_cast<int>(state.range(0)));
   measure(state, *stage().level);
+  app.setQualityLevel(0);
   state.counters["level"] = stage().heaviestLevel;
 }
-BENCHMARK(BM_RenderHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_RenderHeaviestLevel)
+    ->DenseRange(0, kQualityLevels - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFrames);
 
 void BM_RenderSkyOnly(benchmark::State& state) {
   measure(state, *stage().skyOnly);
@@ -155,27 +165,36 @@ class RenderReporter : public hs::bench::RatioReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       for (const auto& [name, counter] : run.counters)
-        counters_[run.run_name.function_name][name] = counter.value;
+        counters_[key(run.run_name.function_name, run.run_name.args)][name] = counter.value;
     RatioReporter::ReportRuns(runs);
   }
 
   void printSummary() const {
-    double frame = value("BM_RenderHeaviestLevel", "median_ms");
+    const std::string level = key("BM_RenderHeaviestLevel", "0");
+    double frame = value(level, "median_ms");
     double sky = value("BM_RenderSkyOnly", "median_ms");
     if (frame <= 0) return;
-    std::cout << fmt::format("render median frame (level {}): {:.2f} ms (target <= {} ms, {})\n",
-                             value("BM_RenderHeaviestLevel", "level") + 1, frame,
-                             kTargetMedianMilliseconds,
-                             frame <= kTargetMedianMilliseconds ? "met" : "MISSED");
-    std::cout << fmt::format("draw calls: {}, triangles: {}\n",
-                             value("BM_RenderHeaviestLevel", "draw_calls"),
-                             value("BM_RenderHeaviestLevel", "triangles"));
+    const auto& names = stage().level->engine->application().qualityLevelNames();
+    std::cout << fmt::format(
+        "render median frame (level {}, quality {}): {:.2f} ms (target <= {} ms, {})\n",
+        value(level, "level") + 1, names.front(), frame, kTargetMedianMilliseconds,
+        frame <= kTargetMedianMilliseconds ? "met" : "MISSED");
+    for (int quality = 1; quality < kQualityLevels && quality < static_cast<int>(names.size());
+         ++quality)
+      std::cout << fmt::format(
+          "  at quality {}: {:.2f} ms\n", names[static_cast<std::size_t>(quality)],
+          value(key("BM_RenderHeaviestLevel", std::to_string(quality)), "median_ms"));
+    std::cout << fmt::format("draw calls: {}, triangles: {}\n", value(level, "draw_calls"),
+                             value(level, "triangles"));
     if (sky > 0)
       std::cout << fmt::format("ratio to the sky-only frame: {:.1f}x ({:.2f} ms sky only)\n",
                                frame / sky, sky);
   }
 
  private:
+  static std::string key(const std::string& function, const std::string& args) {
+    return args.empty() ? function : function + "/" + args;
+  }
   double value(const std::string& benchmark, const std::string& counter) const {
     auto run = counters_.find(benchmark);
     if (run == counters_.end()) return 0;

@@ -7,16 +7,14 @@ namespace hs::desktop {
 
 namespace {
 
-constexpr int kSamples = 4;
-
-void requestContext(int samples) {
+void requestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 [[noreturn]] void failWith(const std::string& what) {
@@ -26,13 +24,9 @@ void requestContext(int samples) {
 }  // namespace
 
 SDL_Window* openGlWindow(const char* title, int width, int height, Uint32 flags) {
-  for (int samples : {kSamples, 0}) {
-    requestContext(samples);
-    if (SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              width, height, flags | SDL_WINDOW_OPENGL))
-      return window;
-  }
-  return nullptr;
+  requestContext();
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          flags | SDL_WINDOW_OPENGL);
 }
 
 SDL_GLContext makeGlContext(SDL_Window* window, bool vsync) {

@@ -1,6 +1,6 @@
 // SDL windows with the OpenGL context the renderer needs: 3.3 core,
-// double-buffered, 24-bit depth, 4× multisampling (or none where the display
-// offers no multisampled visual).
+// double-buffered, 24-bit depth, single-sampled (the scene renderer
+// multisamples off screen when the quality level asks for it).
 #pragma once
 
 #include <SDL.h>

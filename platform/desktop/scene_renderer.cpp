@@ -27,6 +27,7 @@ constexpr float kCasterReach = 40;
 // The near cascade's map covers the view up to this distance, so the shadows
 // of the vehicle and whatever stands near it are about four times as sharp.
 constexpr float kNearCascadeEnd = 12;
+constexpr int kMultisamples = 4;
 // A mesh whose bounding sphere spans less of the view's height than these is
 // drawn at detail level 1, 2.
 constexpr std::array<float, 2> kCoarserBelow{0.2f, 0.06f};
@@ -246,7 +247,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       meshes_(textures.err()),
       caster_(kCasterVertexShader, kCasterFragmentShader),
-      shadowMap_(kShadowMapSize, kCascades) {
+      shadowMap_(kShadowMapSize, kCascades),
+      multisampled_(kMultisamples) {
   static_assert(kCascades == 2, "the lit shader picks the near or the far half of the atlas");
 }
 
@@ -271,6 +273,8 @@ int SceneRenderer::detailLevel(float radius, float distance, float tanHalfView) 
 SceneRenderer::Culling::Culling(const View& view, const std::array<Cascade, kCascades>& cascades)
     : camera(view.viewProjection) {
   for (std::size_t i = 0; i < kCascades; ++i) {
+    drawn[i] = !cascades[i].empty();
+    if (!drawn[i]) continue;
     sun[i] = Frustum(cascades[i].view.viewProjection);
     shaded[i] =
         Frustum(perspective(view.fieldOfView, view.aspect, cascades[i].begin, cascades[i].end) *
@@ -281,7 +285,7 @@ SceneRenderer::Culling::Culling(const View& view, const std::array<Cascade, kCas
 unsigned SceneRenderer::Culling::cascadesCastInto(Vec3 centre, float radius) const {
   unsigned cascades = 0;
   for (std::size_t i = 0; i < kCascades; ++i)
-    if (sun[i].overlapsSphere(centre, radius) &&
+    if (drawn[i] && sun[i].overlapsSphere(centre, radius) &&
         shaded[i].overlapsSweptSphere(centre, radius, kTowardsSun * -kCasterReach))
       cascades |= 1u << i;
   return cascades;
@@ -388,6 +392,7 @@ void SceneRenderer::drawShadows() {
   };
   shadowMap_.beginDrawing();
   for (std::size_t i = 0; i < kCascades; ++i) {
+    if (cascades_[i].empty()) continue;
     shadowMap_.target(static_cast<int>(i));
     glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
                        cascades_[i].view.viewProjection.m.data());
@@ -398,17 +403,17 @@ void SceneRenderer::drawShadows() {
       drawBatch(batch);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::fitCascades(const View& view) {
+void SceneRenderer::fitCascades(const View& view, bool nearCascade) {
   float end = shadowDistance(view);
-  float split = std::min(kNearCascadeEnd, end);
+  float split = nearCascade ? std::min(kNearCascadeEnd, end) : view.nearClip;
   cascades_[0].begin = view.nearClip;
   cascades_[0].end = cascades_[1].begin = split;
   cascades_[1].end = end;
   for (std::size_t i = 0; i < kCascades; ++i) {
     Cascade& cascade = cascades_[i];
+    if (cascade.empty()) continue;
     cascade.view = fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView,
                                                   view.aspect, cascade.begin, cascade.end),
                                  kTowardsSun, kShadowMapSize, kCasterReach);
@@ -429,7 +434,7 @@ void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float ti
                        cascades_[i].view.viewProjection.m.data());
   glUniform1fv(lit.normalBias, kCascades, normalBiases_.data());
   glUniform1f(lit.shadowDistance, shadowDistance(view));
-  glUniform1f(lit.nearCascadeEnd, cascades_[0].end);
+  glUniform1f(lit.nearCascadeEnd, cascades_[0].empty() ? 0.0f : cascades_[0].end);
   glUniform1f(lit.time, time);
   glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
@@ -478,10 +483,17 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   view.viewProjection = perspective(view.fieldOfView, view.aspect, view.nearClip, view.farClip) *
                         viewMatrix(view.eye, view.rotation);
   const float time = static_cast<float>(engine.time().unscaledTime());
-  fitCascades(view);
+  const Application& app = engine.application();
+  const RenderQuality quality =
+      renderQualityFor(app.qualityLevel(), static_cast<int>(app.qualityLevelNames().size()));
+  fitCascades(view, quality.nearCascade);
   collect(engine, view, Culling(view, cascades_));
   drawShadows();
 
+  if (quality.multisample)
+    multisampled_.bind(width, height);
+  else
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // Below the horizon whatever the scene leaves is haze; the sky fills the rest.
   glViewport(0, 0, width, height);
   glClearColor(kHorizonColour.r, kHorizonColour.g, kHorizonColour.b, 1);
@@ -509,7 +521,15 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
+  if (quality.multisample) multisampled_.resolve();
   return stats_;
+}
+
+RenderQuality renderQualityFor(int level, int levels) {
+  if (levels <= 1) return {.multisample = true, .nearCascade = true};
+  float share =
+      static_cast<float>(std::clamp(level, 0, levels - 1)) / static_cast<float>(levels - 1);
+  return {.multisample = share >= 0.5f, .nearCascade = share >= 1.0f};
 }
 
 }  // namespace hs::desktop

@@ -13,6 +13,7 @@
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_meshes.h"
 #include "platform/desktop/layout.h"
+#include "platform/desktop/multisample_target.h"
 #include "platform/desktop/particle_renderer.h"
 #include "platform/desktop/shadow_map.h"
 #include "platform/desktop/sky.h"
@@ -20,6 +21,19 @@
 #include "platform/engine/render.h"
 
 namespace hs::desktop {
+
+// What a quality level buys. The lowest draws single-sampled with one shadow
+// map; from the middle up the scene is 4× multisampled; the highest adds the
+// sharp near shadow cascade. On a software rasterizer multisampling costs
+// about 40 % of the frame and the near cascade about 15 %.
+struct RenderQuality {
+  bool multisample = false;
+  bool nearCascade = false;
+};
+
+// The quality of level `level` of `levels` (the application's quality levels,
+// lowest first); a single level is the highest.
+RenderQuality renderQualityFor(int level, int levels);
 
 // What one frame cost: draw calls of every pass and the triangles they sent.
 struct RenderStats {
@@ -80,6 +94,8 @@ class SceneRenderer {
   struct Cascade {
     float begin = 0, end = 0;
     ShadowView view;
+    // An empty cascade (the near one at low quality) draws nothing.
+    bool empty() const { return end <= begin; }
   };
   // What each pass draws: the camera's view; per cascade the sun's, with the
   // stretch of the camera's view it shades (a caster's shadow must reach it).
@@ -88,6 +104,7 @@ class SceneRenderer {
     // Bit i set: casts into cascade i.
     unsigned cascadesCastInto(Vec3 centre, float radius) const;
     Frustum camera;
+    std::array<bool, kCascades> drawn{};
     std::array<Frustum, kCascades> sun, shaded;
   };
 
@@ -99,7 +116,7 @@ class SceneRenderer {
   // The detail level of a mesh this big this far away; `tanHalfView` is the
   // tangent of half the view's vertical angle.
   static int detailLevel(float radius, float distance, float tanHalfView);
-  void fitCascades(const View& view);
+  void fitCascades(const View& view, bool nearCascade);
   void drawShadows();
   static float shadowDistance(const View& view);
   // Uses the variant's program with this frame's view, sun and fog.
@@ -113,6 +130,7 @@ class SceneRenderer {
   std::array<std::unique_ptr<LitVariant>, 12> variants_;
   GlProgram caster_;
   ShadowMap shadowMap_;
+  MultisampleTarget multisampled_;
   Sky sky_;
   ParticleRenderer particles_;
   std::array<Cascade, kCascades> cascades_;

@@ -61,6 +61,7 @@ class Engine {
   Input& input() { return input_; }
   Audio& audio() { return audio_; }
   Application& application() { return application_; }
+  const Application& application() const { return application_; }
   Physics& physics() { return *physics_; }
 
   // One frame: headless of config.frameTime, else of `seconds` (capped at 0.1 s).
