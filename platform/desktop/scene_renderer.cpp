@@ -29,8 +29,10 @@ constexpr float kCasterReach = 40;
 constexpr float kNearCascadeEnd = 12;
 constexpr int kMultisamples = 4;
 // A mesh whose bounding sphere spans less of the view's height than these is
-// drawn at detail level 1, 2.
+// drawn at detail level 1, 2. Shadows are cast one level coarser, and not at
+// all by what spans less than the last (a speck of shadow).
 constexpr std::array<float, 2> kCoarserBelow{0.2f, 0.06f};
+constexpr float kSmallestCaster = 0.015f;
 // Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
 constexpr float kFogDensity = 1.0f / 230;
 
@@ -82,6 +84,8 @@ uniform sampler2D picture;
 uniform sampler2DShadow shadowMaps;
 uniform float shadowDistance;
 uniform float nearCascadeEnd;
+// How much of its half of the atlas each cascade's map fills (near, far).
+uniform vec2 mapShare;
 uniform float time;
 uniform vec3 eye;
 uniform vec3 towardsSun;
@@ -112,14 +116,22 @@ float noise(vec2 p) {
 #if SURFACE == ASPHALT
 const float specularStrength = 0.12, shininess = 24.0;
 vec3 groundTexture(vec2 p) {
+#if FINE
   float grain = noise(p * 7.0) * 0.5 + noise(p * 23.0) * 0.5;
+#else
+  float grain = noise(p * 9.0);
+#endif
   float patches = noise(p * 0.3);
   return vec3(0.26, 0.26, 0.28) * (0.82 + 0.3 * grain) * (0.88 + 0.24 * patches);
 }
 #elif SURFACE == GRASS
 const float specularStrength = 0.03, shininess = 8.0;
 vec3 groundTexture(vec2 p) {
+#if FINE
   float blades = noise(p * 11.0), clumps = noise(p * 1.1), field = noise(p * 0.09);
+#else
+  float blades = noise(p * 11.0), clumps = 0.5, field = noise(p * 0.09);
+#endif
   vec3 lush = vec3(0.33, 0.50, 0.22), dry = vec3(0.50, 0.52, 0.29);
   return mix(lush, dry, field * 0.7) * (0.8 + 0.3 * clumps) * (0.86 + 0.22 * blades);
 }
@@ -141,8 +153,10 @@ const float specularStrength = 0.35, shininess = 48.0;
 float sunShadow(float distanceSquared) {
   bool near = distanceSquared < nearCascadeEnd * nearCascadeEnd;
   vec3 p = (near ? nearShadowPosition : farShadowPosition) * 0.5 + 0.5;
-  const float edge = 0.5 / float(SHADOW_MAP_SIZE);
-  p.x = (clamp(p.x, edge, 1.0 - edge) + (near ? 0.0 : 1.0)) * 0.5;
+  float share = near ? mapShare.x : mapShare.y;
+  float edge = 0.5 / (share * float(SHADOW_MAP_SIZE));
+  p.xy = clamp(p.xy, edge, 1.0 - edge) * share;
+  p.x = (p.x + (near ? 0.0 : 1.0)) * 0.5;
   float reach = shadowDistance * shadowDistance;
   float fade = smoothstep(0.64 * reach, reach, distanceSquared);
   return mix(texture(shadowMaps, p), 1.0, fade);
@@ -194,12 +208,13 @@ void main() {}
 )";
 
 // The lit shader's variant for a surface kind, with or without a picture.
-std::string litFragmentSource(Surface surface, bool picture) {
+std::string litFragmentSource(Surface surface, bool picture, bool fine) {
   return fmt::format(
       "#version 330 core\n"
       "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
-      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n#define SHADOW_MAP_SIZE {}\n{}{}",
-      static_cast<int>(surface), picture ? 1 : 0, kShadowMapSize, skyColoursGlsl(),
+      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n#define FINE {}\n"
+      "#define SHADOW_MAP_SIZE {}\n{}{}",
+      static_cast<int>(surface), picture ? 1 : 0, fine ? 1 : 0, kShadowMapSize, skyColoursGlsl(),
       kLitFragmentShader);
 }
 
@@ -227,13 +242,14 @@ std::array<float, 9> normalMatrixOf(const Mat4& model) {
 
 }  // namespace
 
-SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
-    : program(kLitVertexShader, litFragmentSource(surface, picture).c_str()),
+SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture, bool fine)
+    : program(kLitVertexShader, litFragmentSource(surface, picture, fine).c_str()),
       viewProjection(program.uniform("viewProjection")),
       shadowViewProjection(program.uniform("shadowViewProjection")),
       normalBias(program.uniform("normalBias")),
       shadowDistance(program.uniform("shadowDistance")),
       nearCascadeEnd(program.uniform("nearCascadeEnd")),
+      mapShare(program.uniform("mapShare")),
       time(program.uniform("time")),
       eye(program.uniform("eye")),
       towardsSun(program.uniform("towardsSun")),
@@ -254,15 +270,13 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
 
 SceneRenderer::~SceneRenderer() = default;
 
-SceneRenderer::LitVariant& SceneRenderer::variant(int key) {
-  std::unique_ptr<LitVariant>& slot = variants_[static_cast<std::size_t>(key)];
-  if (!slot) slot = std::make_unique<LitVariant>(static_cast<Surface>(key / 2), key % 2 == 1);
+SceneRenderer::LitVariant& SceneRenderer::variant(int key, bool fine) {
+  std::unique_ptr<LitVariant>& slot = variants_[static_cast<std::size_t>(key * 2 + (fine ? 1 : 0))];
+  if (!slot) slot = std::make_unique<LitVariant>(static_cast<Surface>(key / 2), key % 2 == 1, fine);
   return *slot;
 }
 
-int SceneRenderer::detailLevel(float radius, float distance, float tanHalfView) {
-  if (distance <= radius) return 0;
-  float span = radius / (distance * tanHalfView);
+int SceneRenderer::detailLevel(float span) {
   int level = 0;
   while (level < static_cast<int>(kCoarserBelow.size()) &&
          span < kCoarserBelow[static_cast<std::size_t>(level)])
@@ -305,16 +319,22 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
                 (column(model, 2) * half.z).sqrLength());
   bool flat = !renderer.mesh && renderer.shape == MeshShape::Plane;
   bool seen = culling.camera.overlapsSphere(centre, radius);
-  unsigned casts =
-      !flat && renderer.surface != Surface::Goal ? culling.cascadesCastInto(centre, radius) : 0;
+  float away = distance(centre, view.eye);
+  float span = radius / (std::max(away, radius) * view.tanHalfView);
+  unsigned casts = !flat && renderer.surface != Surface::Goal && span >= kSmallestCaster
+                       ? culling.cascadesCastInto(centre, radius)
+                       : 0;
   if (!seen && !casts) return;
   const Material* material = renderer.drawnMaterial();
   Color tint = material ? material->color : renderer.color;
   unsigned picture =
       material && material->mainTexture ? textures_.handle(*material->mainTexture) : 0;
   std::array<float, 9> normals = normalMatrixOf(model);
-  float away = distance(centre, view.eye);
-  for (const GpuPart& part : mesh->partsAt(detailLevel(radius, away, view.tanHalfView))) {
+  const int level = detailLevel(span);
+  const std::vector<GpuPart>& drawn = mesh->partsAt(level);
+  const std::vector<GpuPart>& cast = mesh->partsAt(std::min(level + 1, kDetailLevels - 1));
+  // What the camera sees and what casts shadows, one set of parts or two.
+  auto add = [&](const GpuPart& part, bool seenPart, unsigned castsPart) {
     Item item{.part = &part,
               .instance = {.model = model,
                            .normalMatrix = normals,
@@ -325,11 +345,18 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .variant = static_cast<int>(renderer.surface) * 2 + (part.picture || picture ? 1 : 0),
               .flat = flat,
               .mirrored = mirrors(model),
-              .seen = seen};
+              .seen = seenPart};
     item.transparent = item.instance.color.a < 0.999f;
-    item.shadowCascades = item.transparent ? 0 : casts;
-    items_.push_back(item);
-  }
+    item.shadowCascades = item.transparent ? 0 : castsPart;
+    if (item.seen || item.shadowCascades) items_.push_back(item);
+  };
+  const bool sameParts = &drawn == &cast;
+  if (seen)
+    for (const GpuPart& part : drawn)
+      add(part, true, sameParts ? casts : 0);
+  if (casts && !(seen && sameParts))
+    for (const GpuPart& part : cast)
+      add(part, false, casts);
 }
 
 void SceneRenderer::collect(const Engine& engine, const View& view, const Culling& culling) {
@@ -393,7 +420,7 @@ void SceneRenderer::drawShadows() {
   shadowMap_.beginDrawing();
   for (std::size_t i = 0; i < kCascades; ++i) {
     if (cascades_[i].empty()) continue;
-    shadowMap_.target(static_cast<int>(i));
+    shadowMap_.target(static_cast<int>(i), cascades_[i].mapSize);
     glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
                        cascades_[i].view.viewProjection.m.data());
     visible_.clear();
@@ -405,9 +432,11 @@ void SceneRenderer::drawShadows() {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::fitCascades(const View& view, bool nearCascade) {
+void SceneRenderer::fitCascades(const View& view, const RenderQuality& quality) {
   float end = shadowDistance(view);
-  float split = nearCascade ? std::min(kNearCascadeEnd, end) : view.nearClip;
+  float split = quality.nearCascade ? std::min(kNearCascadeEnd, end) : view.nearClip;
+  cascades_[0].mapSize = kShadowMapSize;
+  cascades_[1].mapSize = std::min(quality.farShadowMap, kShadowMapSize);
   cascades_[0].begin = view.nearClip;
   cascades_[0].end = cascades_[1].begin = split;
   cascades_[1].end = end;
@@ -416,7 +445,7 @@ void SceneRenderer::fitCascades(const View& view, bool nearCascade) {
     if (cascade.empty()) continue;
     cascade.view = fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView,
                                                   view.aspect, cascade.begin, cascade.end),
-                                 kTowardsSun, kShadowMapSize, kCasterReach);
+                                 kTowardsSun, cascade.mapSize, kCasterReach);
     // One and a half texels along the normal, against self-shadowing stripes.
     normalBiases_[i] = cascade.view.texelSize * 1.5f;
   }
@@ -435,6 +464,8 @@ void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float ti
   glUniform1fv(lit.normalBias, kCascades, normalBiases_.data());
   glUniform1f(lit.shadowDistance, shadowDistance(view));
   glUniform1f(lit.nearCascadeEnd, cascades_[0].empty() ? 0.0f : cascades_[0].end);
+  glUniform2f(lit.mapShare, static_cast<float>(cascades_[0].mapSize) / kShadowMapSize,
+              static_cast<float>(cascades_[1].mapSize) / kShadowMapSize);
   glUniform1f(lit.time, time);
   glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
@@ -455,7 +486,7 @@ void SceneRenderer::drawLit(const std::vector<const Item*>& items, const View& v
     const Item& first = *batch.front();
     if (first.variant != current) {
       current = first.variant;
-      useVariant(variant(current), view, time);
+      useVariant(variant(current, quality_.fineShading), view, time);
     }
     glBindTexture(GL_TEXTURE_2D, first.picture ? first.picture : textures_.white());
     drawBatch(batch);
@@ -484,9 +515,9 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
                         viewMatrix(view.eye, view.rotation);
   const float time = static_cast<float>(engine.time().unscaledTime());
   const Application& app = engine.application();
-  const RenderQuality quality =
-      renderQualityFor(app.qualityLevel(), static_cast<int>(app.qualityLevelNames().size()));
-  fitCascades(view, quality.nearCascade);
+  quality_ = renderQualityFor(app.qualityLevel(), static_cast<int>(app.qualityLevelNames().size()));
+  const RenderQuality& quality = quality_;
+  fitCascades(view, quality);
   collect(engine, view, Culling(view, cascades_));
   drawShadows();
 
@@ -526,10 +557,16 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
 }
 
 RenderQuality renderQualityFor(int level, int levels) {
-  if (levels <= 1) return {.multisample = true, .nearCascade = true};
+  constexpr RenderQuality kLow{
+      .multisample = false, .nearCascade = false, .farShadowMap = 1024, .fineShading = false};
+  constexpr RenderQuality kMedium{
+      .multisample = true, .nearCascade = false, .farShadowMap = 2048, .fineShading = true};
+  constexpr RenderQuality kHigh{
+      .multisample = true, .nearCascade = true, .farShadowMap = 2048, .fineShading = true};
+  if (levels <= 1) return kHigh;
   float share =
       static_cast<float>(std::clamp(level, 0, levels - 1)) / static_cast<float>(levels - 1);
-  return {.multisample = share >= 0.5f, .nearCascade = share >= 1.0f};
+  return share >= 1.0f ? kHigh : share >= 0.5f ? kMedium : kLow;
 }
 
 }  // namespace hs::desktop

@@ -22,13 +22,18 @@
 
 namespace hs::desktop {
 
-// What a quality level buys. The lowest draws single-sampled with one shadow
-// map; from the middle up the scene is 4× multisampled; the highest adds the
-// sharp near shadow cascade. On a software rasterizer multisampling costs
-// about 40 % of the frame and the near cascade about 15 %.
+// What a quality level buys. The lowest draws single-sampled with one coarser
+// shadow map and plainer ground textures; from the middle up the scene is 4×
+// multisampled with a finer map and every grain of the ground; the highest
+// adds the sharp near shadow cascade. On a software rasterizer
+// multisampling costs about 40 % of the frame.
 struct RenderQuality {
   bool multisample = false;
   bool nearCascade = false;
+  // Texels along a side of the far cascade's map (the near one has the most).
+  int farShadowMap = 0;
+  // Every grain of the ground textures (the plainer one drops a layer).
+  bool fineShading = false;
 };
 
 // The quality of level `level` of `levels` (the application's quality levels,
@@ -73,11 +78,11 @@ class SceneRenderer {
   };
   // The lit shader compiled for one surface kind, with or without a picture.
   struct LitVariant {
-    LitVariant(Surface surface, bool picture);
+    LitVariant(Surface surface, bool picture, bool fine);
     GlProgram program;
     // Uniform locations, set once a frame.
-    int viewProjection, shadowViewProjection, normalBias, shadowDistance, nearCascadeEnd, time, eye,
-        towardsSun, fogDensity;
+    int viewProjection, shadowViewProjection, normalBias, shadowDistance, nearCascadeEnd, mapShare,
+        time, eye, towardsSun, fogDensity;
   };
   struct View {
     Vec3 eye;
@@ -93,6 +98,8 @@ class SceneRenderer {
   static constexpr std::size_t kCascades = 2;
   struct Cascade {
     float begin = 0, end = 0;
+    // Texels along a side of its map.
+    int mapSize = 0;
     ShadowView view;
     // An empty cascade (the near one at low quality) draws nothing.
     bool empty() const { return end <= begin; }
@@ -108,15 +115,16 @@ class SceneRenderer {
     std::array<Frustum, kCascades> sun, shaded;
   };
 
-  LitVariant& variant(int key);
+  // The variant for an item's key, with fine shading or plain.
+  LitVariant& variant(int key, bool fine);
   // Gathers the parts either pass draws, culled, in drawing order.
   void collect(const Engine& engine, const View& view, const Culling& culling);
   void addItems(const GameObject& object, const MeshRenderer& renderer, const View& view,
                 const Culling& culling);
-  // The detail level of a mesh this big this far away; `tanHalfView` is the
-  // tangent of half the view's vertical angle.
-  static int detailLevel(float radius, float distance, float tanHalfView);
-  void fitCascades(const View& view, bool nearCascade);
+  // The detail level of a mesh whose bounding sphere spans this share of the
+  // view's height.
+  static int detailLevel(float span);
+  void fitCascades(const View& view, const RenderQuality& quality);
   void drawShadows();
   static float shadowDistance(const View& view);
   // Uses the variant's program with this frame's view, sun and fog.
@@ -127,7 +135,8 @@ class SceneRenderer {
 
   TextureCache& textures_;
   GpuMeshes meshes_;
-  std::array<std::unique_ptr<LitVariant>, 12> variants_;
+  std::array<std::unique_ptr<LitVariant>, 24> variants_;
+  RenderQuality quality_;
   GlProgram caster_;
   ShadowMap shadowMap_;
   MultisampleTarget multisampled_;

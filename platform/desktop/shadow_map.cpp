@@ -35,11 +35,14 @@ ShadowMap::~ShadowMap() {
 
 void ShadowMap::beginDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::target(int index) const {
-  glViewport(index * size_, 0, size_, size_);
+void ShadowMap::target(int index, int used) const {
+  glViewport(index * size_, 0, used, used);
+  glScissor(index * size_, 0, used, used);
+  glEnable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace hs::desktop

@@ -14,13 +14,14 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  // The side of one map, in texels.
+  // The most texels along a side of one map.
   int size() const { return size_; }
-  // Binds the atlas as the target and clears every map; restore the window's
-  // target after.
+  // Binds the atlas as the target; restore the window's target after.
   void beginDrawing();
-  // Draws into map `index` from now on.
-  void target(int index) const;
+  // Clears map `index`, using `used` texels along its sides from its corner,
+  // and draws into that from now on (a map not drawn this frame is neither
+  // cleared nor read).
+  void target(int index, int used) const;
   // The depth texture, for sampling with a sampler2DShadow.
   unsigned texture() const { return texture_; }
 

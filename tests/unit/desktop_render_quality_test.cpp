@@ -24,6 +24,9 @@ TEST(DesktopRenderQuality, RisesFromTheLowestLevelToTheHighest) {
     RenderQuality quality = renderQualityFor(c.level, c.levels);
     EXPECT_EQ(quality.multisample, c.multisample) << c.level << " of " << c.levels;
     EXPECT_EQ(quality.nearCascade, c.nearCascade) << c.level << " of " << c.levels;
+    // Multisampled levels also get the finer shadow map and every ground grain.
+    EXPECT_EQ(quality.fineShading, c.multisample) << c.level << " of " << c.levels;
+    EXPECT_EQ(quality.farShadowMap, c.multisample ? 2048 : 1024) << c.level << " of " << c.levels;
   }
 }
 
