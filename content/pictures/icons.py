@@ -185,6 +185,16 @@ def ammo():
     return layers
 
 
+def enemy():
+    """A soldier's head-and-shoulders silhouette in a red target ring."""
+    target = ring(circle(0.0, 0.0, 0.74), 0.09)
+    ticks = union(segment(0.62, 0.0, 0.94, 0.0, 0.06), segment(-0.62, 0.0, -0.94, 0.0, 0.06),
+                  segment(0.0, 0.62, 0.0, 0.94, 0.06), segment(0.0, -0.62, 0.0, -0.94, 0.06))
+    figure = intersect(union(circle(0.0, 0.2, 0.22), box(0.0, -0.34, 0.4, 0.26, 0.2),
+                             box(0.0, 0.38, 0.26, 0.06, 0.05)), circle(0.0, 0.0, 0.6))
+    return emblem(union(target, ticks), RED) + emblem(figure, STEEL, outline=0.06, shadow=False)
+
+
 def minimap_disc():
     disc = circle(0.0, 0.0, 0.97)
     faint = (1.0, 1.0, 1.0, 0.09)
@@ -287,6 +297,7 @@ PICTURES = {
     "icons/grenade.png": (grenade, ICON_SIZE),
     "icons/health_box.png": (health_box, ICON_SIZE),
     "icons/ammo.png": (ammo, ICON_SIZE),
+    "icons/enemy.png": (enemy, ICON_SIZE),
     "hud/minimap_disc.png": (minimap_disc, LARGE_SIZE),
     "hud/map_player.png": (map_player, 64),
     "hud/map_goal.png": (map_goal, 64),

@@ -289,7 +289,7 @@ def hud_controls():
     controls = "controls"
     return Obj("GamePlay", id="gameplay_panel", components=[ui.rect("stretch", size=(0, 0))],
                children=[
-        ui.chip("Enemies", "ammo", "", at="top_left", position=(24, TOP_ROW), size=(200, 56),
+        ui.chip("Enemies", "enemy", "", at="top_left", position=(24, TOP_ROW), size=(200, 56),
                 text_id="kills_text"),
         ui.chip("Score", "coins", "0", at="top_left", position=(24, TOP_ROW - 68), size=(200, 56),
                 text_id="score_text").comp("scoretext", ScoreText=ref("score_text", "Text")),
