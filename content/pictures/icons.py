@@ -95,6 +95,13 @@ def gear():
     return emblem(cog, STEEL)
 
 
+def difficulty():
+    """Three bars rising left to right."""
+    bars = union(box(-0.5, -0.42, 0.16, 0.22, 0.06), box(0.0, -0.2, 0.16, 0.44, 0.06),
+                 box(0.5, 0.04, 0.16, 0.68, 0.06))
+    return emblem(bars, GOLD) + gloss(bars, 0.3)
+
+
 def wedge(cx, spread):
     """The region right of cx within `spread` (slope) of the x axis, as a distance bound."""
     scale = math.hypot(1.0, spread)
@@ -395,6 +402,7 @@ PICTURES = {
     "icons/gear.png": (gear, ICON_SIZE),
     "icons/sound.png": (sound, ICON_SIZE),
     "icons/music.png": (music, ICON_SIZE),
+    "icons/difficulty.png": (difficulty, ICON_SIZE),
     "icons/star.png": (star, ICON_SIZE),
     "icons/star_empty.png": (star_empty, ICON_SIZE),
     "icons/back.png": (back, ICON_SIZE),
