@@ -362,9 +362,8 @@ def outcome_button(name, text, op, position, id=None, active=True, style="primar
     return button(name, text, hud(op), style=style, position=position, id=id, active=active)
 
 
-def outcome_panel(name, id, children):
-    return ui.backdrop(name, id=id, active=False, children=[
-        dialog((760, 420), children)])
+def outcome_panel(name, id, children, size=(640, 420)):
+    return ui.backdrop(name, id=id, active=False, children=[dialog(size, children)])
 
 
 def canvas():
@@ -385,21 +384,23 @@ def canvas():
             outcome_button("Home", "HOME", "HomeBtClick", (0, -130), style="neutral"),
         ]),
         outcome_panel("LevelUp", "levelup_panel", [
-            ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",
+            ui.icon("Emblem", "star", position=(0, 136), size=(96, 96)),
+            ui.label("Text", "MISSION COMPLETE", position=(0, 56), size=(600, 64), font="title",
                      colour_name="title", id="levelup_text"),
-            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -10), id="next_button",
+            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -40), id="next_button",
                            active=False),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-200, -110),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-130, -130),
                            id="replay_up_button", active=False, style="secondary"),
-            outcome_button("Home", "HOME", "HomeBtClick", (200, -110), id="home_up_button",
+            outcome_button("Home", "HOME", "HomeBtClick", (130, -130), id="home_up_button",
                            active=False, style="neutral"),
         ]),
         outcome_panel("LevelFail", "levelfail_panel", [
-            ui.label("Text", "MISSION FAILED", position=(0, 100), size=(700, 70), font="title",
+            ui.icon("Emblem", "enemy", position=(0, 110), size=(96, 96)),
+            ui.label("Text", "MISSION FAILED", position=(0, 30), size=(600, 64), font="title",
                      colour_name="#ff6b5e", id="levelfail_text"),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-150, -60), style="danger"),
-            outcome_button("Home", "HOME", "HomeBtClick", (150, -60), style="neutral"),
-        ]),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-130, -80), style="danger"),
+            outcome_button("Home", "HOME", "HomeBtClick", (130, -80), style="neutral"),
+        ], size=(640, 360)),
         loading_panel("LoadingBack", "loading_back", "commando_menu"),
         loading_panel("LoadingCurrent", "loading_current", "commando_mission"),
     ])
