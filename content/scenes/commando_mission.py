@@ -285,7 +285,8 @@ def spawns():
 
 def hud_controls():
     """The in-play HUD: counters at the top (below the banner strip), health at the
-    bottom left, the fire, weapon, grenade and health-box controls at the bottom right."""
+    bottom left, the fire, weapon, grenade and health-box controls at the bottom right
+    (the grenade and health-box counts on their buttons, right of the icon)."""
     controls = "controls"
     return Obj("GamePlay", id="gameplay_panel", components=[ui.rect("stretch", size=(0, 0))],
                children=[
@@ -317,13 +318,13 @@ def hud_controls():
         button("Grenade", "", binding(controls, "GrenadeThrower", "ThrowGrenade"),
                style="neutral", icon_name="grenade", at="bottom_right", position=(-190, 24),
                size=(120, 60)),
-        ui.label("Grenades", "0", at="bottom_right", position=(-190, 90), size=(120, 32),
-                 font="button", shadow=True, id="grenade_count"),
+        ui.label("Grenades", "0", at="bottom_right", position=(-194, 24), size=(60, 60),
+                 font="heading", shadow=True, id="grenade_count"),
         button("HealthBox", "", binding("player_health", "PlayerHealth", "UseHealthBox"),
                style="neutral", icon_name="health_box", at="bottom_right", position=(-326, 24),
                size=(120, 60)),
-        ui.label("HealthBoxes", "0", at="bottom_right", position=(-326, 90), size=(120, 32),
-                 font="button", shadow=True, id="health_box_count"),
+        ui.label("HealthBoxes", "0", at="bottom_right", position=(-330, 24), size=(60, 60),
+                 font="heading", shadow=True, id="health_box_count"),
         button("Switch", "SWITCH", binding(controls, "WeaponSwitch", "NextWeapon"),
                style="secondary", at="bottom_right", position=(-24, 150), size=(150, 52),
                font="body"),
