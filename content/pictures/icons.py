@@ -305,6 +305,28 @@ def framed(build, factor=0.9):
     return shrunk
 
 
+def promo_tile(colours, *builds):
+    """An app icon for the cross-promotion panel: a rounded square in `colours`, the
+    pictures of `builds` over it, shrunk to its middle."""
+    tile = box(0.0, 0.0, 0.9, 0.9, 0.26)
+    layers = emblem(tile, colours, outline=0.05) + gloss(tile, 0.35)
+    for build in builds:
+        layers += framed(build, 0.66)()
+    return layers
+
+
+def promo_rally():
+    return promo_tile(("#ffb347", "#e0461a"), gauge, needle)
+
+
+def promo_sniper():
+    return promo_tile(("#5b6b85", "#1c2433"), crosshair)
+
+
+def promo_garage():
+    return promo_tile(("#7fd0ff", "#1e5fc8"), gear)
+
+
 # The store's weapons in their store order, each pictured on its card.
 WEAPON_PICTURES = [framed(build) for build in (assault_rifle, shotgun, smg, rpg_launcher,
                                                remote_bomb, sniper, machine_gun, grenade_launcher)]
@@ -414,6 +436,9 @@ PICTURES = {
     "icons/health_box.png": (health_box, ICON_SIZE),
     "icons/ammo.png": (ammo, ICON_SIZE),
     "icons/enemy.png": (enemy, ICON_SIZE),
+    "promo/rally.png": (promo_rally, LARGE_SIZE),
+    "promo/sniper.png": (promo_sniper, LARGE_SIZE),
+    "promo/garage.png": (promo_garage, LARGE_SIZE),
     "hud/minimap_disc.png": (minimap_disc, LARGE_SIZE),
     "hud/map_player.png": (map_player, 64),
     "hud/map_goal.png": (map_goal, 64),
