@@ -60,7 +60,7 @@ def restart_button(id, y):
 def vehicle_canvas():
     canvas = Obj("VehicleCanvas", id="vehicle_canvas", tag="vehicleCanvas",
                  components=[rect((0, -260), (1280, 200))])
-    outline = {"type": "Outline", "color": colour("#ffff00")}
+    outline = {"type": "Outline", "color": ui.tint("title")}
     for id, name, x, text, op in (("mode_buttons", "UseButtons", -540, "BUTTONS", "useBTNnow"),
                                   ("mode_steering", "UseSteering", -390, "WHEEL", "useStreeingNow"),
                                   ("mode_tilt", "UseTilt", -240, "TILT", "useTiltNow")):

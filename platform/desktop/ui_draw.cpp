@@ -271,7 +271,8 @@ class UiWalk {
 
   // A raised rounded button: shadow, body in the button image's colour (or its
   // picture), a light rim on top; brighter when hovered, darker and sunk while
-  // held (its children sink with it), faded when it cannot be pressed.
+  // held (its children sink with it), faded when it cannot be pressed; ringed in
+  // its outline's colour while it has an enabled outline.
   void drawButton(const Button& button, const PixelRect& at, float& sunk) {
     const GameObject& object = button.gameObject();
     const Image* image = enabledComponent<Image>(object);
@@ -304,6 +305,14 @@ class UiWalk {
     }
     if (const Text* own = enabledComponent<Text>(object))
       drawText(*own, enabledComponent<Outline>(object), body);
+    if (const Outline* ring = enabledComponent<Outline>(object)) drawRing(*ring, body);
+  }
+
+  void drawRing(const Outline& ring, const PixelRect& body) {
+    float width = pixelsOf(std::max(std::abs(ring.distance.x), theme::kButtonRingWidth));
+    float gap = width * 0.5f;
+    PixelRect around{body.x - gap, body.y - gap, body.width + 2 * gap, body.height + 2 * gap};
+    list_->AddRect(minOf(around), maxOf(around), packed(ring.color), roundingOf(around), 0, width);
   }
 
   // Scales ImGui's font to `referenceSize` and pads the widget frame to fill `height`.
