@@ -273,4 +273,47 @@ void DashboardButton::shiftGear(float lever) {
     vehicle->setReverse(lever > 0.5f);
 }
 
+namespace {
+
+bool isHeld(const Ref<HoldButton>& button) {
+  const HoldButton* live = button.get();
+  return live && live->held();
+}
+
+}  // namespace
+
+void TouchDriving::update() {
+  bool touchMode = VehicleController::mobileControlMode == kControlTouchButtons;
+  if (GameObject* root = buttons.get(); root && root->activeSelf() != touchMode)
+    root->setActive(touchMode);
+  bool left = isHeld(steerLeft), right = isHeld(steerRight);
+  bool gas = isHeld(accelerate), stop = isHeld(brake);
+  VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
+  if (!vehicle || !touchMode || !(left || right || gas || stop)) return letGo();
+  driving_ = true;
+  vehicle->steerInput = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  vehicle->throttleInput = gas ? 1 : 0;
+  vehicle->brakeInput = stop ? 1 : 0;
+}
+
+void TouchDriving::onDisable() {
+  letGo();
+}
+
+void TouchDriving::letGo() {
+  VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
+  if (driving_ && vehicle) vehicle->throttleInput = vehicle->brakeInput = vehicle->steerInput = 0;
+  driving_ = false;
+}
+
+void TouchDriving::checkData(std::vector<std::string>& problems) const {
+  const std::pair<const char*, bool> references[] = {{"buttons", static_cast<bool>(buttons)},
+                                                     {"steerLeft", static_cast<bool>(steerLeft)},
+                                                     {"steerRight", static_cast<bool>(steerRight)},
+                                                     {"accelerate", static_cast<bool>(accelerate)},
+                                                     {"brake", static_cast<bool>(brake)}};
+  for (const auto& [field, set] : references)
+    if (!set) problems.push_back(std::string(field) + " is not set in the scene");
+}
+
 }  // namespace hs

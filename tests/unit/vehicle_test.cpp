@@ -14,6 +14,7 @@ class VehicleTest : public testing::PlatformTest {
   }
   void TearDown() override {
     VehicleController::activePlayerVehicle.reset();
+    VehicleController::mobileControlMode = kControlTouchButtons;
     PlatformTest::TearDown();
   }
 
@@ -102,6 +103,65 @@ TEST_F(VehicleTest, ThrottleKeyDrivesInTheGearTheLeverChose) {
   vehicle_->setReverse(false);
   advance(4);
   EXPECT_GT(position().z, 1);
+}
+
+// The touch-button mode's buttons under one root, with their TouchDriving.
+struct TouchPad {
+  GameObject* root;
+  HoldButton *left, *right, *gas, *brake;
+  TouchDriving* driving;
+};
+
+TouchPad addTouchPad(Engine& engine) {
+  GameObject& canvas = engine.createObject("VehicleCanvas");
+  GameObject& root = canvas.createChild("TouchControls");
+  auto button = [&](const char* name) {
+    return &root.createChild(name).addComponent<HoldButton>();
+  };
+  TouchPad pad{&root, button("Left"), button("Right"), button("Gas"), button("Brake"), nullptr};
+  pad.driving = &canvas.addComponent<TouchDriving>();
+  pad.driving->buttons = &root;
+  pad.driving->steerLeft = pad.left;
+  pad.driving->steerRight = pad.right;
+  pad.driving->accelerate = pad.gas;
+  pad.driving->brake = pad.brake;
+  return pad;
+}
+
+TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleOnlyInTheirMode) {
+  VehicleController::activePlayerVehicle = vehicle_;
+  TouchPad pad = addTouchPad(engine());
+  advance(0.1f);
+  EXPECT_TRUE(pad.root->activeSelf());  // touch buttons is the default mode
+
+  pad.gas->hold();
+  pad.right->hold();
+  advance(3);
+  EXPECT_GT(vehicle_->speed(), 15);
+  EXPECT_GT(position().x, 1);  // turned right
+  pad.right->release();
+  pad.gas->release();
+  pad.brake->hold();
+  advance(3);
+  EXPECT_LT(vehicle_->speed(), 1);
+  pad.brake->release();
+  advance(0.1f);
+  EXPECT_EQ(vehicle_->brakeInput, 0);  // let go: the inputs are back at rest
+  EXPECT_EQ(vehicle_->steerInput, 0);
+
+  // In another mode the buttons are hidden and drive nothing; scripts keep the inputs.
+  VehicleController::mobileControlMode = kControlSteeringWheel;
+  advance(0.1f);
+  EXPECT_FALSE(pad.root->activeSelf());
+  EXPECT_FALSE(pad.gas->hold());
+  vehicle_->steerInput = -1;
+  advance(0.1f);
+  EXPECT_EQ(vehicle_->steerInput, -1);
+  EXPECT_EQ(vehicle_->throttleInput, 0);
+  VehicleController::mobileControlMode = kControlTouchButtons;
+  advance(0.1f);
+  EXPECT_TRUE(pad.root->activeSelf());
+  EXPECT_EQ(vehicle_->steerInput, -1);
 }
 
 TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
