@@ -150,6 +150,13 @@ def arrow():
     return emblem(shape, ("#fff07a", "#ff8a00")) + gloss(shape, 0.3)
 
 
+def pedal():
+    """A ribbed foot pedal, as the driving HUD's accelerator and brake show it."""
+    plate = box(0.0, 0.0, 0.5, 0.78, 0.16)
+    ribs = union(*(box(0.0, y, 0.34, 0.045, 0.04) for y in (-0.48, -0.24, 0.0, 0.24, 0.48)))
+    return emblem(plate, STEEL) + detail(ribs, "#5a6676") + gloss(plate, 0.4)
+
+
 def crosshair():
     ticks = union(segment(0.56, 0.0, 0.86, 0.0, 0.045), segment(-0.56, 0.0, -0.86, 0.0, 0.045),
                   segment(0.0, 0.56, 0.0, 0.86, 0.045), segment(0.0, -0.56, 0.0, -0.86, 0.045))
@@ -431,6 +438,7 @@ PICTURES = {
     "icons/play.png": (play, ICON_SIZE),
     "icons/arrow.png": (arrow, ICON_SIZE),
     "icons/crosshair.png": (crosshair, ICON_SIZE),
+    "icons/pedal.png": (pedal, ICON_SIZE),
     "icons/health.png": (health, ICON_SIZE),
     "icons/grenade.png": (grenade, ICON_SIZE),
     "icons/health_box.png": (health_box, ICON_SIZE),

@@ -57,9 +57,37 @@ def restart_button(id, y):
     return button("RestartButton", (0, y), (200, 50), "RESTART", [game_op("restartGame")], id=id)
 
 
+# The touch-button mode's controls: name, picture, its turn, tint, place and size
+# (on the vehicle canvas): steering at the bottom left, the pedals above the gears.
+TOUCH_CONTROLS = [
+    ("SteerLeft", "arrow", 90, BUTTON, (-575, -40), (110, 90)),
+    ("SteerRight", "arrow", -90, BUTTON, (-455, -40), (110, 90)),
+    ("Brake", "pedal", 0, ui.tint("danger"), (440, 190), (100, 110)),
+    ("Accelerate", "pedal", 0, ui.tint("primary"), (560, 175), (100, 140)),
+]
+
+
+def touch_controls():
+    """Buttons held to steer, accelerate and brake; TouchDriving (on the vehicle
+    canvas) shows them only in the BUTTONS control mode."""
+    root = Obj("TouchControls", id="touch_controls", components=[rect((0, 0), (1280, 200))])
+    for name, picture, turn, tint, position, size in TOUCH_CONTROLS:
+        side = round(min(size) * 0.62)
+        root.add(Obj(name, id=f"touch_{name.lower()}", components=[
+            rect(position, size), {"type": "Image", "color": tint}, {"type": "HoldButton"}],
+            children=[ui.icon("Icon", picture, size=(side, side), rotation=[0, 0, turn])]))
+    return root
+
+
 def vehicle_canvas():
     canvas = Obj("VehicleCanvas", id="vehicle_canvas", tag="vehicleCanvas",
-                 components=[rect((0, -260), (1280, 200))])
+                 components=[rect((0, -260), (1280, 200)), {
+                     "type": "TouchDriving", "buttons": "touch_controls",
+                     **{field: {"ref": f"touch_{name.lower()}", "component": "HoldButton"}
+                        for field, name in (("steerLeft", "SteerLeft"),
+                                            ("steerRight", "SteerRight"),
+                                            ("accelerate", "Accelerate"), ("brake", "Brake"))}}],
+                 children=[touch_controls()])
     outline = {"type": "Outline", "color": ui.tint("title")}
     for id, name, x, text, op in (("mode_buttons", "UseButtons", -540, "BUTTONS", "useBTNnow"),
                                   ("mode_steering", "UseSteering", -390, "WHEEL", "useStreeingNow"),
