@@ -1,5 +1,5 @@
 // The desktop renderer drawing the heaviest driving level of the Main scene
-// (the one with the most triangles in view) at 1280×720 on a hidden window:
+// (the one whose frame takes longest to draw) at 1280×720 on a hidden window:
 // shadow pass, sky, lit meshes and particles, each frame finished on the
 // graphics side before the clock stops. Reported: the median frame time, the
 // draw calls and triangles of one frame, and the ratio to a frame that draws
@@ -32,6 +32,8 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLevels = 10;
 constexpr int kFrames = 300;
+// Frames drawn of each level to find the heaviest.
+constexpr int kTrialFrames = 9;
 constexpr double kTargetMedianMilliseconds = 8;
 
 using Clock = std::chrono::steady_clock;
@@ -42,45 +44,71 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The window, its renderer and the engines drawn, made once for the program.
+// An engine with the renderer that draws it: the renderer caches the engine's
+// meshes and pictures, so it must not outlive the engine nor serve another.
+struct Drawn {
+  std::unique_ptr<hs::Engine> engine;
+  std::unique_ptr<hs::desktop::TextureCache> textures;
+  std::unique_ptr<hs::desktop::SceneRenderer> renderer;
+
+  Drawn(std::unique_ptr<hs::Engine> drawn, std::ostream& errors)
+      : engine(std::move(drawn)),
+        textures(std::make_unique<hs::desktop::TextureCache>(engine->assets(), errors)),
+        renderer(std::make_unique<hs::desktop::SceneRenderer>(*textures)) {}
+
+  // Draws a frame and waits for it; returns how long it took in milliseconds.
+  double timedDraw(hs::desktop::RenderStats& stats) const {
+    const auto begin = Clock::now();
+    stats = renderer->draw(*engine, kWidth, kHeight);
+    glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  }
+
+  double medianFrameTime(int frames) const {
+    std::vector<double> times;
+    hs::desktop::RenderStats stats;
+    for (int frame = 0; frame < frames; ++frame)
+      times.push_back(timedDraw(stats));
+    return median(times);
+  }
+};
+
+// The window and the engines drawn, made once for the program.
 struct Stage {
   hs::desktop::HiddenGlWindow window{kWidth, kHeight};
   std::ostringstream errors;
-  std::unique_ptr<hs::Engine> level;
-  std::unique_ptr<hs::Engine> skyOnly;
-  std::unique_ptr<hs::desktop::TextureCache> textures;
-  std::unique_ptr<hs::desktop::SceneRenderer> renderer;
+  std::unique_ptr<Drawn> level;
+  std::unique_ptr<Drawn> skyOnly;
   int heaviestLevel = 0;
 
   Stage() {
-    skyOnly = makeEngine("sky");
-    hs::GameObject& eye = skyOnly->createObject("Camera");
-    eye.addComponent<hs::Camera>();
-    textures = std::make_unique<hs::desktop::TextureCache>(skyOnly->assets(), errors);
-    renderer = std::make_unique<hs::desktop::SceneRenderer>(*textures);
-    std::size_t most = 0;
-    for (int level = 0; level < kLevels; ++level) {
-      auto engine = startLevel(level);
-      std::size_t triangles = draw(*engine).triangles;
-      if (triangles > most) {
-        most = triangles;
-        heaviestLevel = level;
+    double slowest = 0;
+    for (int index = 0; index < kLevels; ++index) {
+      double time = Drawn(startLevel(index), errors).medianFrameTime(kTrialFrames);
+      if (time > slowest) {
+        slowest = time;
+        heaviestLevel = index;
       }
     }
-    level = startLevel(heaviestLevel);
-    eye.transform().setPosition(hs::Camera::current(*level)->transform().position());
-    eye.transform().setRotation(hs::Camera::current(*level)->transform().rotation());
+    level = std::make_unique<Drawn>(startLevel(heaviestLevel), errors);
+    skyOnly = std::make_unique<Drawn>(makeEngine("sky"), errors);
+    hs::GameObject& eye = skyOnly->engine->createObject("Camera");
+    eye.addComponent<hs::Camera>();
+    const hs::Transform& levelEye = hs::Camera::current(*level->engine)->transform();
+    eye.transform().setPosition(levelEye.position());
+    eye.transform().setRotation(levelEye.rotation());
   }
 
-  static std::unique_ptr<hs::Engine> makeEngine(const char* store) {
+  static std::unique_ptr<hs::Engine> makeEngine(const std::string& store) {
     return std::make_unique<hs::Engine>(
         hs::EngineConfig{.dataDir = hs::bench::scratchDirectory() / store});
   }
 
-  // The Main scene on `level`, briefing dismissed and a second driven.
-  static std::unique_ptr<hs::Engine> startLevel(int level) {
-    auto engine = makeEngine(("level" + std::to_string(level)).c_str());
-    hs::game::PlayerPositionManager::currentLevel = level;
+  // The Main scene on level `index` (from 0), briefing dismissed and a second
+  // driven: its intro is flying over the level.
+  static std::unique_ptr<hs::Engine> startLevel(int index) {
+    auto engine = makeEngine("level" + std::to_string(index));
+    hs::game::PlayerPositionManager::currentLevel = index;
     hs::game::TruckSwitchManager::SELECTED_TRUCK = 0;
     engine->scenes().loadBuildList();
     engine->scenes().loadSceneNow(*engine->scenes().findInBuildList("Main"));
@@ -91,12 +119,6 @@ struct Stage {
       engine->frame();
     return engine;
   }
-
-  hs::desktop::RenderStats draw(const hs::Engine& engine) {
-    hs::desktop::RenderStats stats = renderer->draw(engine, kWidth, kHeight);
-    glFinish();
-    return stats;
-  }
 };
 
 Stage& stage() {
@@ -104,13 +126,11 @@ Stage& stage() {
   return instance;
 }
 
-void measure(benchmark::State& state, const hs::Engine& engine) {
+void measure(benchmark::State& state, const Drawn& drawn) {
   std::vector<double> times;
   hs::desktop::RenderStats stats;
   for (auto _ : state) {
-    const auto begin = Clock::now();
-    stats = stage().draw(engine);
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    times.push_back(drawn.timedDraw(stats));
     stage().window.swap();
   }
   state.counters["median_ms"] = median(times);
@@ -144,7 +164,7 @@ class RenderReporter : public hs::bench::RatioReporter {
     double sky = value("BM_RenderSkyOnly", "median_ms");
     if (frame <= 0) return;
     std::cout << fmt::format("render median frame (level {}): {:.2f} ms (target <= {} ms, {})\n",
-                             value("BM_RenderHeaviestLevel", "level"), frame,
+                             value("BM_RenderHeaviestLevel", "level") + 1, frame,
                              kTargetMedianMilliseconds,
                              frame <= kTargetMedianMilliseconds ? "met" : "MISSED");
     std::cout << fmt::format("draw calls: {}, triangles: {}\n",

@@ -1,5 +1,6 @@
 #include "platform/desktop/frustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hs::desktop {
@@ -27,6 +28,14 @@ Frustum::Frustum(const Mat4& m) {
 bool Frustum::overlapsSphere(Vec3 centre, float radius) const {
   for (const Plane& plane : planes_)
     if (dot(plane.normal, centre) + plane.offset < -radius) return false;
+  return true;
+}
+
+bool Frustum::overlapsSweptSphere(Vec3 centre, float radius, Vec3 sweep) const {
+  for (const Plane& plane : planes_) {
+    float start = dot(plane.normal, centre) + plane.offset;
+    if (std::max(start, start + dot(plane.normal, sweep)) < -radius) return false;
+  }
   return true;
 }
 

@@ -11,14 +11,19 @@ namespace hs::desktop {
 // The six planes of a view's clip volume, facing inwards.
 class Frustum {
  public:
+  // Without a view: overlaps everything.
+  Frustum() = default;
   explicit Frustum(const Mat4& viewProjection);
   // False only when the whole sphere lies outside.
   bool overlapsSphere(Vec3 centre, float radius) const;
+  // False only when the sphere lies outside all along its way to centre + sweep
+  // (a caster whose shadow, thrown along the sweep, cannot reach the view).
+  bool overlapsSweptSphere(Vec3 centre, float radius, Vec3 sweep) const;
 
  private:
   struct Plane {
     Vec3 normal;
-    float offset;
+    float offset = 0;
   };
   std::array<Plane, 6> planes_;
 };

@@ -29,14 +29,21 @@ void setInstanceLayout() {
 }
 
 void release(const GpuMesh& mesh) {
-  for (const GpuPart& part : mesh.parts) {
-    glDeleteBuffers(1, &part.vertexBuffer);
-    glDeleteBuffers(1, &part.indexBuffer);
-    glDeleteVertexArrays(1, &part.vertexArray);
-  }
+  for (const std::vector<GpuPart>& parts : mesh.levels)
+    for (const GpuPart& part : parts) {
+      glDeleteBuffers(1, &part.vertexBuffer);
+      glDeleteBuffers(1, &part.indexBuffer);
+      glDeleteVertexArrays(1, &part.vertexArray);
+    }
 }
 
 }  // namespace
+
+const std::vector<GpuPart>& GpuMesh::partsAt(int level) const {
+  while (level > 0 && levels[static_cast<std::size_t>(level)].empty())
+    --level;
+  return levels[static_cast<std::size_t>(level)];
+}
 
 GpuMeshes::GpuMeshes(std::ostream& err) : err_(err) {
   glGenBuffers(1, &instanceBuffer_);
@@ -79,14 +86,15 @@ GpuPart GpuMeshes::upload(const std::vector<MeshVertex>& vertices,
 
 const GpuMesh& GpuMeshes::shape(MeshShape shape) {
   if (auto found = shapes_.find(shape); found != shapes_.end()) return found->second;
-  std::vector<MeshVertex> vertices = buildMesh(shape);
-  std::vector<std::uint32_t> indices(vertices.size());
-  std::iota(indices.begin(), indices.end(), 0u);
   GpuMesh mesh;
-  mesh.parts.push_back(upload(vertices, indices));
+  for (int level = 0; level < kDetailLevels; ++level) {
+    std::vector<MeshVertex> vertices = buildMesh(shape, level);
+    std::vector<std::uint32_t> indices(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0u);
+    mesh.levels[static_cast<std::size_t>(level)].push_back(upload(vertices, indices));
+  }
   mesh.boundsMin = Vec3{-0.5f, -0.5f, -0.5f};
   mesh.boundsMax = Vec3{0.5f, 0.5f, 0.5f};
-  mesh.triangles = vertices.size() / 3;
   return shapes_.emplace(shape, std::move(mesh)).first->second;
 }
 
@@ -110,16 +118,24 @@ const GpuMesh* GpuMeshes::model(const Mesh& asset) {
   for (unsigned picture : pictures)
     if (picture) pictures_.push_back(picture);
   GpuMesh mesh;
-  for (const MeshPart& part : geometry->parts) {
+  mesh.levels[0] = uploadParts(geometry->parts, pictures);
+  for (std::size_t level = 1; level < kDetailLevels && level <= geometry->coarser.size(); ++level)
+    mesh.levels[level] = uploadParts(geometry->coarser[level - 1], pictures);
+  mesh.boundsMin = geometry->boundsMin;
+  mesh.boundsMax = geometry->boundsMax;
+  return &models_.emplace(&asset, std::move(mesh)).first->second;
+}
+
+std::vector<GpuPart> GpuMeshes::uploadParts(const std::vector<MeshPart>& parts,
+                                            const std::vector<unsigned>& pictures) {
+  std::vector<GpuPart> out;
+  for (const MeshPart& part : parts) {
     GpuPart uploaded = upload(part.vertices, part.indices);
     uploaded.baseColor = part.baseColor;
     if (part.picture >= 0) uploaded.picture = pictures[static_cast<std::size_t>(part.picture)];
-    mesh.parts.push_back(uploaded);
+    out.push_back(uploaded);
   }
-  mesh.boundsMin = geometry->boundsMin;
-  mesh.boundsMax = geometry->boundsMax;
-  mesh.triangles = geometry->triangleCount();
-  return &models_.emplace(&asset, std::move(mesh)).first->second;
+  return out;
 }
 
 }  // namespace hs::desktop

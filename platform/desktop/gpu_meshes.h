@@ -1,5 +1,6 @@
 // Geometry on the graphics card: the four unit shapes and every glTF model that
-// has been drawn, each uploaded once (a model's pictures with it). Needs a
+// has been drawn, each uploaded once (a model's pictures with it) with its
+// coarser stand-ins. Needs a
 // current OpenGL 3.3 context for its whole life.
 #pragma once
 
@@ -34,11 +35,17 @@ struct GpuPart {
   unsigned picture = 0;
 };
 
+// Levels of detail a mesh can have: the full one and two coarser stand-ins.
+inline constexpr int kDetailLevels = 3;
+
 struct GpuMesh {
-  std::vector<GpuPart> parts;
-  // Box around the geometry in its own space.
+  // levels[0] is the full detail; a coarser level without parts falls back to
+  // the nearest finer one (see partsAt).
+  std::array<std::vector<GpuPart>, kDetailLevels> levels;
+  // Box around the full detail in its own space.
   Vec3 boundsMin, boundsMax;
-  std::size_t triangles = 0;
+
+  const std::vector<GpuPart>& partsAt(int level) const;
 };
 
 class GpuMeshes {
@@ -58,6 +65,8 @@ class GpuMeshes {
  private:
   GpuPart upload(const std::vector<MeshVertex>& vertices,
                  const std::vector<std::uint32_t>& indices);
+  std::vector<GpuPart> uploadParts(const std::vector<MeshPart>& parts,
+                                   const std::vector<unsigned>& pictures);
 
   std::ostream& err_;
   unsigned instanceBuffer_ = 0;

@@ -17,6 +17,8 @@
 
 namespace hs::desktop {
 
-std::vector<MeshVertex> buildMesh(MeshShape shape);
+// `detailLevel` 0 is the full shape; 1 and 2 cut round shapes more coarsely.
+// Triangles wind counter-clockwise seen from outside.
+std::vector<MeshVertex> buildMesh(MeshShape shape, int detailLevel = 0);
 
 }  // namespace hs::desktop

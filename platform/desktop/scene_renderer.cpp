@@ -8,9 +8,6 @@
 #include <tuple>
 
 #include <fmt/format.h>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 
 #include "platform/desktop/draw_batches.h"
 #include "platform/desktop/frustum.h"
@@ -22,11 +19,17 @@ namespace hs::desktop {
 namespace {
 
 constexpr Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
-constexpr int kShadowMapSize = 1024;
+constexpr int kShadowMapSize = 2048;
 // Shadows are drawn this far from the camera, and from casters up to this
 // far towards the sun beyond that.
-constexpr float kShadowDistance = 80;
+constexpr float kShadowDistance = 60;
 constexpr float kCasterReach = 40;
+// The near cascade's map covers the view up to this distance, so the shadows
+// of the vehicle and whatever stands near it are about four times as sharp.
+constexpr float kNearCascadeEnd = 12;
+// A mesh whose bounding sphere spans less of the view's height than these is
+// drawn at detail level 1, 2.
+constexpr std::array<float, 2> kCoarserBelow{0.2f, 0.06f};
 // Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
 constexpr float kFogDensity = 1.0f / 230;
 
@@ -38,12 +41,13 @@ layout(location = 3) in mat4 model;
 layout(location = 7) in mat3 normalMatrix;
 layout(location = 10) in vec4 tint;
 uniform mat4 viewProjection;
-uniform mat4 shadowViewProjection;
-uniform float normalBias;
+uniform mat4 shadowViewProjection[2];
+uniform float normalBias[2];
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 pictureUv;
-out vec4 shadowPosition;
+out vec3 nearShadowPosition;
+out vec3 farShadowPosition;
 flat out vec4 color;
 void main() {
   vec4 world = model * vec4(position, 1.0);
@@ -51,7 +55,11 @@ void main() {
   worldNormal = normalize(normalMatrix * normal);
   pictureUv = uv;
   color = tint;
-  shadowPosition = shadowViewProjection * vec4(world.xyz + worldNormal * normalBias, 1.0);
+  // Orthographic views: w stays 1.
+  nearShadowPosition =
+      (shadowViewProjection[0] * vec4(world.xyz + worldNormal * normalBias[0], 1.0)).xyz;
+  farShadowPosition =
+      (shadowViewProjection[1] * vec4(world.xyz + worldNormal * normalBias[1], 1.0)).xyz;
   gl_Position = viewProjection * world;
 }
 )";
@@ -66,11 +74,13 @@ constexpr const char* kLitFragmentShader = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 pictureUv;
-in vec4 shadowPosition;
+in vec3 nearShadowPosition;
+in vec3 farShadowPosition;
 flat in vec4 color;
 uniform sampler2D picture;
-uniform sampler2DShadow shadowMap;
+uniform sampler2DArrayShadow shadowMaps;
 uniform float shadowDistance;
+uniform float nearCascadeEnd;
 uniform float time;
 uniform vec3 eye;
 uniform vec3 towardsSun;
@@ -124,12 +134,14 @@ const float specularStrength = 0.25, shininess = 32.0;
 const float specularStrength = 0.35, shininess = 48.0;
 #endif
 
-// Shadows fade out over the last fifth of their distance (compared squared).
+// The near cascade's map up to its end, the far one beyond; shadows fade out
+// over the last fifth of their distance (compared squared).
 float sunShadow(float distanceSquared) {
-  vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
+  bool near = distanceSquared < nearCascadeEnd * nearCascadeEnd;
+  vec3 p = (near ? nearShadowPosition : farShadowPosition) * 0.5 + 0.5;
   float reach = shadowDistance * shadowDistance;
   float fade = smoothstep(0.64 * reach, reach, distanceSquared);
-  return mix(texture(shadowMap, p), 1.0, fade);
+  return mix(texture(shadowMaps, vec4(p.xy, near ? 0.0 : 1.0, p.z)), 1.0, fade);
 }
 
 // Schlick's stand-in for pow(x, n), far cheaper on a software rasterizer.
@@ -154,7 +166,6 @@ void main() {
   vec3 lit = albedo * (1.1 + 0.8 * (0.5 + 0.5 * sin(time * 6.2832)));
 #else
   vec3 n = normalize(worldNormal);
-  if (dot(n, fromSurface) < 0.0) n = -n;
   float sun = max(dot(n, towardsSun), 0.0) * sunShadow(distanceSquared);
   vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
   vec3 halfway = normalize(towardsSun + fromSurface * inversesqrt(distanceSquared));
@@ -191,6 +202,12 @@ Vec3 column(const Mat4& m, int c) {
   return {m.at(0, c), m.at(1, c), m.at(2, c)};
 }
 
+// Whether the model matrix turns the model inside out (an odd number of
+// negative scales), which reverses its triangles' winding on screen.
+bool mirrors(const Mat4& model) {
+  return dot(cross(column(model, 0), column(model, 1)), column(model, 2)) < 0;
+}
+
 // The model's normal matrix (see normalColumns), column-major for GLSL.
 std::array<float, 9> normalMatrixOf(const Mat4& model) {
   std::array<float, 9> out;
@@ -211,20 +228,21 @@ SceneRenderer::LitVariant::LitVariant(Surface surface, bool picture)
       shadowViewProjection(program.uniform("shadowViewProjection")),
       normalBias(program.uniform("normalBias")),
       shadowDistance(program.uniform("shadowDistance")),
+      nearCascadeEnd(program.uniform("nearCascadeEnd")),
       time(program.uniform("time")),
       eye(program.uniform("eye")),
       towardsSun(program.uniform("towardsSun")),
       fogDensity(program.uniform("fogDensity")) {
   program.use();
   glUniform1i(program.uniform("picture"), 0);
-  glUniform1i(program.uniform("shadowMap"), 1);
+  glUniform1i(program.uniform("shadowMaps"), 1);
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       meshes_(textures.err()),
       caster_(kCasterVertexShader, kCasterFragmentShader),
-      shadowMap_(kShadowMapSize) {}
+      shadowMap_(kShadowMapSize, kCascades) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -234,7 +252,37 @@ SceneRenderer::LitVariant& SceneRenderer::variant(int key) {
   return *slot;
 }
 
-void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& renderer, Vec3 eye) {
+int SceneRenderer::detailLevel(float radius, float distance, float tanHalfView) {
+  if (distance <= radius) return 0;
+  float span = radius / (distance * tanHalfView);
+  int level = 0;
+  while (level < static_cast<int>(kCoarserBelow.size()) &&
+         span < kCoarserBelow[static_cast<std::size_t>(level)])
+    ++level;
+  return level;
+}
+
+SceneRenderer::Culling::Culling(const View& view, const std::array<Cascade, kCascades>& cascades)
+    : camera(view.viewProjection) {
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    sun[i] = Frustum(cascades[i].view.viewProjection);
+    shaded[i] =
+        Frustum(perspective(view.fieldOfView, view.aspect, cascades[i].begin, cascades[i].end) *
+                viewMatrix(view.eye, view.rotation));
+  }
+}
+
+unsigned SceneRenderer::Culling::cascadesCastInto(Vec3 centre, float radius) const {
+  unsigned cascades = 0;
+  for (std::size_t i = 0; i < kCascades; ++i)
+    if (sun[i].overlapsSphere(centre, radius) &&
+        shaded[i].overlapsSweptSphere(centre, radius, kTowardsSun * -kCasterReach))
+      cascades |= 1u << i;
+  return cascades;
+}
+
+void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& renderer,
+                             const View& view, const Culling& culling) {
   const GpuMesh* mesh =
       renderer.mesh ? meshes_.model(*renderer.mesh) : &meshes_.shape(renderer.shape);
   if (!mesh) return;
@@ -245,50 +293,62 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
   float radius =
       std::sqrt((column(model, 0) * half.x).sqrLength() + (column(model, 1) * half.y).sqrLength() +
                 (column(model, 2) * half.z).sqrLength());
+  bool flat = !renderer.mesh && renderer.shape == MeshShape::Plane;
+  bool seen = culling.camera.overlapsSphere(centre, radius);
+  unsigned casts =
+      !flat && renderer.surface != Surface::Goal ? culling.cascadesCastInto(centre, radius) : 0;
+  if (!seen && !casts) return;
   const Material* material = renderer.drawnMaterial();
   Color tint = material ? material->color : renderer.color;
   unsigned picture =
       material && material->mainTexture ? textures_.handle(*material->mainTexture) : 0;
-  bool flat = !renderer.mesh && renderer.shape == MeshShape::Plane;
   std::array<float, 9> normals = normalMatrixOf(model);
-  for (const GpuPart& part : mesh->parts) {
+  float away = distance(centre, view.eye);
+  for (const GpuPart& part : mesh->partsAt(detailLevel(radius, away, view.tanHalfView))) {
     Item item{.part = &part,
               .instance = {.model = model,
                            .normalMatrix = normals,
                            .color = {tint.r * part.baseColor.r, tint.g * part.baseColor.g,
                                      tint.b * part.baseColor.b, tint.a * part.baseColor.a}},
               .picture = part.picture ? part.picture : picture,
-              .centre = centre,
-              .radius = radius,
-              .distance = distance(centre, eye)};
-    item.variant = static_cast<int>(renderer.surface) * 2 + (item.picture ? 1 : 0);
-    bool transparent = item.instance.color.a < 0.999f;
-    item.flat = flat;
-    item.castsShadow = !flat && !transparent && renderer.surface != Surface::Goal;
-    (transparent ? transparent_ : opaque_).push_back(item);
+              .distance = away,
+              .variant = static_cast<int>(renderer.surface) * 2 + (part.picture || picture ? 1 : 0),
+              .flat = flat,
+              .mirrored = mirrors(model),
+              .seen = seen};
+    item.transparent = item.instance.color.a < 0.999f;
+    item.shadowCascades = item.transparent ? 0 : casts;
+    items_.push_back(item);
   }
 }
 
-void SceneRenderer::collect(const Engine& engine, Vec3 eye) {
-  opaque_.clear();
-  transparent_.clear();
+void SceneRenderer::collect(const Engine& engine, const View& view, const Culling& culling) {
+  items_.clear();
   systems_.clear();
   engine.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (const MeshRenderer* renderer : object.getComponents<MeshRenderer>())
-      if (renderer->enabled()) addItems(object, *renderer, eye);
-    for (const ParticleSystem* system : object.getComponents<ParticleSystem>())
-      if (system->enabled() && !system->particles().empty()) systems_.push_back(system);
+    for (const auto& component : object.components()) {
+      if (!component->enabled()) continue;
+      if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
+        addItems(object, *renderer, view, culling);
+      else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+               system && !system->particles().empty())
+        systems_.push_back(system);
+    }
   });
+  opaque_.clear();
+  transparent_.clear();
+  for (const Item& item : items_)
+    (item.transparent ? transparent_ : opaque_).push_back(&item);
   // Opaque ones by shader, then by what one instanced call draws, near to far,
   // and flat ones (ground, markings) after the rest: hidden surfaces then cost
   // little. See-through ones far to near, so each blends over what is behind.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.flat, a.variant, a.part, a.picture, a.distance) <
-           std::tie(b.flat, b.variant, b.part, b.picture, b.distance);
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+    return std::tie(a->flat, a->variant, a->part, a->picture, a->mirrored, a->distance) <
+           std::tie(b->flat, b->variant, b->part, b->picture, b->mirrored, b->distance);
   });
   std::sort(transparent_.begin(), transparent_.end(),
-            [](const Item& a, const Item& b) { return a.distance > b.distance; });
+            [](const Item* a, const Item* b) { return a->distance > b->distance; });
 }
 
 void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
@@ -299,6 +359,10 @@ void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GpuInstance)),
                instances_.data(), GL_STREAM_DRAW);
   const GpuPart& part = *batch.front()->part;
+  // The world is left-handed (x right, y up, z forward): a face wound
+  // counter-clockwise about its outward normal shows clockwise on screen,
+  // unless its model matrix mirrors it.
+  glFrontFace(batch.front()->mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(part.vertexArray);
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.size()));
@@ -306,31 +370,44 @@ void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
   stats_.triangles += static_cast<std::size_t>(part.indexCount / 3) * batch.size();
 }
 
-void SceneRenderer::drawShadows(const View& view) {
-  ShadowView shadow =
-      fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView, view.aspect,
-                                     view.nearClip, shadowDistance(view)),
-                    kTowardsSun, kShadowMapSize, kCasterReach);
-  shadowViewProjection_ = shadow.viewProjection;
-  normalBias_ = shadow.texelSize * 1.5f;
-  Frustum sunView(shadow.viewProjection);
-  shadowMap_.beginDrawing();
+void SceneRenderer::drawShadows() {
   caster_.use();
-  glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
-                     shadow.viewProjection.m.data());
   glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  visible_.clear();
-  for (const Item& item : opaque_)
-    if (item.castsShadow && sunView.overlapsSphere(item.centre, item.radius))
-      visible_.push_back(&item);
   // Copies of the same geometry cast their shadows in one call.
-  auto sameGeometry = [](const Item* a, const Item* b) { return a->part == b->part; };
-  for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameGeometry))
-    drawBatch(batch);
+  auto sameGeometry = [](const Item* a, const Item* b) {
+    return a->part == b->part && a->mirrored == b->mirrored;
+  };
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    shadowMap_.beginDrawing(static_cast<int>(i));
+    glUniformMatrix4fv(caster_.uniform("viewProjection"), 1, GL_FALSE,
+                       cascades_[i].view.viewProjection.m.data());
+    visible_.clear();
+    for (const Item* item : opaque_)
+      if (item->shadowCascades & (1u << i)) visible_.push_back(item);
+    for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameGeometry))
+      drawBatch(batch);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::fitCascades(const View& view) {
+  float end = shadowDistance(view);
+  float split = std::min(kNearCascadeEnd, end);
+  cascades_[0].begin = view.nearClip;
+  cascades_[0].end = cascades_[1].begin = split;
+  cascades_[1].end = end;
+  for (std::size_t i = 0; i < kCascades; ++i) {
+    Cascade& cascade = cascades_[i];
+    cascade.view = fitShadowView(viewSliceCorners(view.eye, view.rotation, view.fieldOfView,
+                                                  view.aspect, cascade.begin, cascade.end),
+                                 kTowardsSun, kShadowMapSize, kCasterReach);
+    // One and a half texels along the normal, against self-shadowing stripes.
+    normalBiases_[i] = cascade.view.texelSize * 1.5f;
+  }
 }
 
 float SceneRenderer::shadowDistance(const View& view) {
@@ -340,23 +417,26 @@ float SceneRenderer::shadowDistance(const View& view) {
 void SceneRenderer::useVariant(const LitVariant& lit, const View& view, float time) {
   lit.program.use();
   glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
-  glUniformMatrix4fv(lit.shadowViewProjection, 1, GL_FALSE, shadowViewProjection_.m.data());
-  glUniform1f(lit.normalBias, normalBias_);
+  for (std::size_t i = 0; i < kCascades; ++i)
+    glUniformMatrix4fv(lit.shadowViewProjection + static_cast<int>(i), 1, GL_FALSE,
+                       cascades_[i].view.viewProjection.m.data());
+  glUniform1fv(lit.normalBias, kCascades, normalBiases_.data());
   glUniform1f(lit.shadowDistance, shadowDistance(view));
+  glUniform1f(lit.nearCascadeEnd, cascades_[0].end);
   glUniform1f(lit.time, time);
   glUniform3f(lit.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit.towardsSun, kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
   glUniform1f(lit.fogDensity, std::max(kFogDensity, 2.5f / view.farClip));
 }
 
-void SceneRenderer::drawLit(const std::vector<Item>& items, const View& view, float time) {
-  Frustum cameraView(view.viewProjection);
+void SceneRenderer::drawLit(const std::vector<const Item*>& items, const View& view, float time) {
   visible_.clear();
-  for (const Item& item : items)
-    if (cameraView.overlapsSphere(item.centre, item.radius)) visible_.push_back(&item);
+  for (const Item* item : items)
+    if (item->seen) visible_.push_back(item);
   // Copies of the same geometry, shader and picture are lit in one call.
   auto sameCall = [](const Item* a, const Item* b) {
-    return a->part == b->part && a->variant == b->variant && a->picture == b->picture;
+    return a->part == b->part && a->variant == b->variant && a->picture == b->picture &&
+           a->mirrored == b->mirrored;
   };
   int current = -1;
   for (std::span<const Item* const> batch : drawBatches<const Item*>(visible_, sameCall)) {
@@ -386,28 +466,36 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
             camera->fieldOfView,
             static_cast<float>(width) / static_cast<float>(height),
             camera->nearClip,
-            camera->farClip};
+            camera->farClip,
+            std::tan(camera->fieldOfView * kDegToRad * 0.5f)};
   view.viewProjection = perspective(view.fieldOfView, view.aspect, view.nearClip, view.farClip) *
                         viewMatrix(view.eye, view.rotation);
   const float time = static_cast<float>(engine.time().unscaledTime());
-  collect(engine, view.eye);
-  drawShadows(view);
+  fitCascades(view);
+  collect(engine, view, Culling(view, cascades_));
+  drawShadows();
 
   // Below the horizon whatever the scene leaves is haze; the sky fills the rest.
   glViewport(0, 0, width, height);
   glClearColor(kHorizonColour.r, kHorizonColour.g, kHorizonColour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glBindTexture(GL_TEXTURE_2D_ARRAY, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   drawLit(opaque_, view, time);
+  // The sky is one big triangle facing either way; particles face the camera.
+  glDisable(GL_CULL_FACE);
   if (sky_.draw(view.rotation, view.fieldOfView, view.aspect)) ++stats_.drawCalls;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  glEnable(GL_CULL_FACE);
   drawLit(transparent_, view, time);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDepthMask(GL_TRUE);
   stats_.drawCalls += particles_.draw(systems_, view.viewProjection, view.rotation);
   glBindVertexArray(0);

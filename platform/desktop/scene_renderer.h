@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/desktop/frustum.h"
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_meshes.h"
 #include "platform/desktop/layout.h"
@@ -42,38 +43,68 @@ class SceneRenderer {
     const GpuPart* part;
     GpuInstance instance;
     unsigned picture;
-    Vec3 centre;
-    float radius;
     float distance;
     // The lit shader's variant: surface kind × 2, plus 1 with a picture.
     int variant = 0;
     // A plane shape: ground or a marking, drawn after the other opaque parts.
     bool flat = false;
-    bool castsShadow = false;
+    // Its model matrix mirrors it (see drawBatch).
+    bool mirrored = false;
+    // In the camera's view.
+    bool seen = false;
+    // Opaque, and its shadow may fall where the camera sees it: bit i for
+    // cascade i.
+    unsigned shadowCascades = 0;
+    bool transparent = false;
   };
   // The lit shader compiled for one surface kind, with or without a picture.
   struct LitVariant {
     LitVariant(Surface surface, bool picture);
     GlProgram program;
     // Uniform locations, set once a frame.
-    int viewProjection, shadowViewProjection, normalBias, shadowDistance, time, eye, towardsSun,
-        fogDensity;
+    int viewProjection, shadowViewProjection, normalBias, shadowDistance, nearCascadeEnd, time, eye,
+        towardsSun, fogDensity;
   };
   struct View {
     Vec3 eye;
     Quat rotation;
     Mat4 viewProjection;
     float fieldOfView, aspect, nearClip, farClip;
+    // The tangent of half the vertical view angle.
+    float tanHalfView;
+  };
+
+  // The sun's view of one stretch of the camera's view: the near cascade up
+  // to a few metres, the far one beyond, each with its own shadow map.
+  static constexpr std::size_t kCascades = 2;
+  struct Cascade {
+    float begin = 0, end = 0;
+    ShadowView view;
+  };
+  // What each pass draws: the camera's view; per cascade the sun's, with the
+  // stretch of the camera's view it shades (a caster's shadow must reach it).
+  struct Culling {
+    Culling(const View& view, const std::array<Cascade, kCascades>& cascades);
+    // Bit i set: casts into cascade i.
+    unsigned cascadesCastInto(Vec3 centre, float radius) const;
+    Frustum camera;
+    std::array<Frustum, kCascades> sun, shaded;
   };
 
   LitVariant& variant(int key);
-  void collect(const Engine& engine, Vec3 eye);
-  void addItems(const GameObject& object, const MeshRenderer& renderer, Vec3 eye);
-  void drawShadows(const View& view);
+  // Gathers the parts either pass draws, culled, in drawing order.
+  void collect(const Engine& engine, const View& view, const Culling& culling);
+  void addItems(const GameObject& object, const MeshRenderer& renderer, const View& view,
+                const Culling& culling);
+  // The detail level of a mesh this big this far away; `tanHalfView` is the
+  // tangent of half the view's vertical angle.
+  static int detailLevel(float radius, float distance, float tanHalfView);
+  void fitCascades(const View& view);
+  void drawShadows();
   static float shadowDistance(const View& view);
   // Uses the variant's program with this frame's view, sun and fog.
   void useVariant(const LitVariant& lit, const View& view, float time);
-  void drawLit(const std::vector<Item>& items, const View& view, float time);
+  void drawLit(const std::vector<const Item*>& items, const View& view, float time);
   // Draws the copies of one part in one call.
   void drawBatch(std::span<const Item* const> batch);
 
@@ -84,12 +115,14 @@ class SceneRenderer {
   ShadowMap shadowMap_;
   Sky sky_;
   ParticleRenderer particles_;
-  Mat4 shadowViewProjection_ = Mat4::identity();
-  // How far along its normal a surface is moved before looking it up in the
-  // shadow map (one and a half texels), against self-shadowing stripes.
-  float normalBias_ = 0;
+  std::array<Cascade, kCascades> cascades_;
+  // How far along its normal a surface is moved before looking it up in each
+  // cascade's shadow map.
+  std::array<float, kCascades> normalBiases_{};
 
-  std::vector<Item> opaque_, transparent_;
+  std::vector<Item> items_;
+  // items_ in drawing order.
+  std::vector<const Item*> opaque_, transparent_;
   // This pass's items left after culling, and the copies of one batch.
   std::vector<const Item*> visible_;
   std::vector<GpuInstance> instances_;

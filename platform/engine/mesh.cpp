@@ -91,7 +91,7 @@ class GltfReader {
   MeshGeometry read() {
     readPictures();
     for (int root : rootNodes())
-      visit(root, kIdentity, 0);
+      visit(root, kIdentity, 0, partsFor(root));
     bound();
     return std::move(out_);
   }
@@ -116,7 +116,19 @@ class GltfReader {
     return roots;
   }
 
-  void visit(int index, const Affine& parent, int depth) {
+  // Where the geometry under a root node goes: the full detail or a stand-in.
+  std::vector<MeshPart>& partsFor(int root) {
+    if (root < 0 || root >= static_cast<int>(model_.nodes.size())) return out_.parts;
+    const std::string& name = model_.nodes[static_cast<std::size_t>(root)].name;
+    for (std::size_t level = 0; level < kLodNodeNames.size(); ++level)
+      if (name == kLodNodeNames[level]) {
+        if (out_.coarser.size() <= level) out_.coarser.resize(level + 1);
+        return out_.coarser[level];
+      }
+    return out_.parts;
+  }
+
+  void visit(int index, const Affine& parent, int depth, std::vector<MeshPart>& parts) {
     if (index < 0 || index >= static_cast<int>(model_.nodes.size()))
       fail("node " + std::to_string(index) + " does not exist");
     if (depth > static_cast<int>(model_.nodes.size())) fail("the node tree has a cycle");
@@ -128,10 +140,10 @@ class GltfReader {
       for (const tinygltf::Primitive& primitive :
            model_.meshes[static_cast<std::size_t>(node.mesh)].primitives)
         if (primitive.mode == kTriangles || primitive.mode < 0)
-          out_.parts.push_back(readPart(primitive, node.name, world));
+          parts.push_back(readPart(primitive, node.name, world));
     }
     for (int child : node.children)
-      visit(child, world, depth + 1);
+      visit(child, world, depth + 1, parts);
   }
 
   const tinygltf::Accessor& accessor(int index, const std::string& what) const {

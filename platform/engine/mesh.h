@@ -45,10 +45,17 @@ struct MeshPart {
   int picture = -1;
 };
 
+// Root nodes with these names hold coarser stand-ins of the whole model (levels
+// of detail 1 and 2); every other root node is the full detail.
+inline constexpr std::array<const char*, 2> kLodNodeNames{"LOD1", "LOD2"};
+
 struct MeshGeometry {
+  // The full detail: what physics, tools and a near camera see.
   std::vector<MeshPart> parts;
+  // coarser[i] is the stand-in for level of detail i + 1, if the file has it.
+  std::vector<std::vector<MeshPart>> coarser;
   std::vector<MeshPicture> pictures;
-  // Corners of the box around every part.
+  // Corners of the box around the full detail.
   Vec3 boundsMin, boundsMax;
 
   std::size_t triangleCount() const;

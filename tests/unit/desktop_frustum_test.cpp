@@ -41,6 +41,18 @@ TEST(DesktopFrustum, KeepsSpheresInsideOrAcrossItsPlanesAndDropsThoseOutside) {
   EXPECT_FALSE(view.overlapsSphere({0, -40, 20}, 2));  // below
 }
 
+// A caster counts when its shadow, thrown along the sweep, can land in the view.
+TEST(DesktopFrustum, ASweptSphereOverlapsWhenAnyPointOfItsWayDoes) {
+  Frustum view(perspective(60, 16.0f / 9, 0.3f, 60) * viewMatrix(Vec3::zero(), Quat::identity()));
+  const Vec3 down{0, -40, 0};
+  EXPECT_TRUE(view.overlapsSweptSphere({0, 0, 30}, 1, down));          // inside from the start
+  EXPECT_TRUE(view.overlapsSweptSphere({0, 30, 30}, 1, down));         // above, its shadow falls in
+  EXPECT_FALSE(view.overlapsSweptSphere({0, 30, 30}, 1, {0, 10, 0}));  // thrown further away
+  EXPECT_FALSE(view.overlapsSweptSphere({0, 30, -10}, 1, down));  // behind the camera all along
+  EXPECT_FALSE(view.overlapsSweptSphere({80, 30, 30}, 1, down));  // off to the right all along
+  EXPECT_TRUE(view.overlapsSweptSphere({80, 30, 30}, 1, {-80, -40, 0}));  // thrown across the view
+}
+
 TEST(DesktopFrustum, TheShadowViewHoldsTheSliceAndTheCastersTowardsTheSun) {
   for (const Eye& eye : kEyes) {
     auto corners = viewSliceCorners(eye.position, eye.rotation, 60, 16.0f / 9, 0.3f, 80);

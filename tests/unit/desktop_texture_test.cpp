@@ -44,6 +44,30 @@ TEST(DesktopTexture, NoTriangleShowsThePictureMirroredOrAcrossASeam) {
   }
 }
 
+// The renderer culls back faces: a triangle wound the other way would vanish.
+TEST(DesktopMeshes, EveryShapeAtEveryDetailWindsCounterClockwiseSeenFromOutside) {
+  for (MeshShape shape : kShapes)
+    for (int level = 0; level < 3; ++level) {
+      std::vector<MeshVertex> mesh = buildMesh(shape, level);
+      for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {
+        const MeshVertex &a = mesh[i], &b = mesh[i + 1], &c = mesh[i + 2];
+        Vec3 face = cross(b.position - a.position, c.position - a.position);
+        if (face.sqrLength() < 1e-12f) continue;  // the sphere's poles meet in a point
+        EXPECT_GT(dot(face, a.normal + b.normal + c.normal), 0)
+            << "shape " << static_cast<int>(shape) << " level " << level << " triangle " << i / 3;
+      }
+    }
+}
+
+TEST(DesktopMeshes, CoarserLevelsCutRoundShapesIntoFewerTriangles) {
+  for (MeshShape shape : {MeshShape::Cylinder, MeshShape::Sphere}) {
+    std::size_t full = buildMesh(shape, 0).size(), coarse = buildMesh(shape, 1).size();
+    EXPECT_LT(coarse, full);
+    EXPECT_LT(buildMesh(shape, 2).size(), coarse);
+  }
+  EXPECT_EQ(buildMesh(MeshShape::Box, 2).size(), buildMesh(MeshShape::Box, 0).size());
+}
+
 TEST(DesktopTexture, EachBoxFaceShowsTheWholePictureUprightOnTheSides) {
   std::map<std::tuple<float, float, float>, std::vector<MeshVertex>> faces;
   for (const MeshVertex& v : buildMesh(MeshShape::Box))

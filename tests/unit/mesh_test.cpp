@@ -159,6 +159,26 @@ TEST_F(MeshTest, AMirroringNodeKeepsTheTrianglesFacingOutwards) {
   EXPECT_GT(dot(cross(b - a, c - a), part.vertices[0].normal), 0);
 }
 
+TEST_F(MeshTest, RootNodesNamedLodHoldCoarserStandInsOutsideTheFullDetail) {
+  TriangleModel model;
+  // The same triangle twice more: under "LOD2" moved far away, under "LOD1" as it is.
+  model.gltf["nodes"].push_back({{"name", "LOD2"}, {"translation", {0, 50, 0}}, {"children", {3}}});
+  model.gltf["nodes"].push_back({{"name", "Far"}, {"mesh", 0}});
+  model.gltf["nodes"].push_back({{"name", "LOD1"}, {"children", {5}}});
+  model.gltf["nodes"].push_back({{"name", "Near"}, {"mesh", 0}});
+  model.gltf["scenes"][0]["nodes"] = {0, 2, 4};
+  const MeshGeometry& geometry = open("lod.glb", model.file()).geometry();
+  ASSERT_EQ(geometry.parts.size(), 1u);
+  EXPECT_EQ(geometry.parts[0].node, "Cab");
+  EXPECT_EQ(geometry.triangleCount(), 1u);
+  EXPECT_EQ(geometry.boundsMax, (Vec3{2, 3, 0}));
+  ASSERT_EQ(geometry.coarser.size(), 2u);
+  ASSERT_EQ(geometry.coarser[0].size(), 1u);
+  EXPECT_EQ(geometry.coarser[0][0].node, "Near");
+  ASSERT_EQ(geometry.coarser[1].size(), 1u);
+  EXPECT_EQ(geometry.coarser[1][0].vertices[2].position, (Vec3{0, 51, 0}));
+}
+
 TEST_F(MeshTest, ATextGltfReadsItsBufferFromBesideItAndItsPicture) {
   TriangleModel model;
   model.addPicture();
