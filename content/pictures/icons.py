@@ -250,7 +250,8 @@ def shotgun():
 def smg():
     return gun(metal=[box(-0.06, 0.08, 0.32, 0.1), segment(0.2, 0.1, 0.66, 0.1, 0.03),
                       box(0.02, -0.32, 0.06, 0.26), tilted_box(-0.26, -0.14, 0.055, 0.14, -10),
-                      segment(-0.38, 0.14, -0.78, 0.14, 0.025), segment(-0.78, 0.14, -0.78, -0.08, 0.025),
+                      segment(-0.38, 0.14, -0.78, 0.14, 0.025),
+                      segment(-0.78, 0.14, -0.78, -0.08, 0.025),
                       segment(-0.78, -0.08, -0.42, 0.0, 0.025)],
                marks=[circle(0.2, 0.08, 0.035)])
 
@@ -277,7 +278,8 @@ def sniper():
     return gun(metal=[box(-0.16, 0.04, 0.3, 0.07), segment(0.1, 0.06, 0.98, 0.06, 0.02),
                       box(-0.12, 0.28, 0.26, 0.055, 0.05), box(-0.12, 0.17, 0.05, 0.06),
                       circle(-0.38, 0.28, 0.07), circle(0.14, 0.28, 0.08),
-                      segment(0.5, 0.02, 0.42, -0.34, 0.018), segment(0.5, 0.02, 0.6, -0.34, 0.018)],
+                      segment(0.5, 0.02, 0.42, -0.34, 0.018),
+                      segment(0.5, 0.02, 0.6, -0.34, 0.018)],
                wood=[polygon([(-0.44, 0.08), (-0.96, 0.06), (-0.96, -0.18), (-0.74, -0.1),
                               (-0.44, -0.06)]), tilted_box(-0.36, -0.12, 0.045, 0.1, -25)])
 
@@ -286,7 +288,8 @@ def machine_gun():
     jacket = box(0.5, 0.1, 0.26, 0.07, 0.03)
     holes = union(*(circle(0.34 + 0.11 * i, 0.1, 0.026) for i in range(4)))
     return gun(metal=[box(-0.2, 0.08, 0.32, 0.13), jacket, segment(0.7, 0.1, 0.98, 0.1, 0.03),
-                      segment(0.62, 0.04, 0.52, -0.36, 0.02), segment(0.62, 0.04, 0.74, -0.36, 0.02),
+                      segment(0.62, 0.04, 0.52, -0.36, 0.02),
+                      segment(0.62, 0.04, 0.74, -0.36, 0.02),
                       tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
                wood=[polygon([(-0.5, 0.14), (-0.94, 0.08), (-0.96, -0.1), (-0.5, -0.02)])],
                army=[box(-0.1, -0.22, 0.16, 0.14, 0.03)],
@@ -298,8 +301,7 @@ def grenade_launcher():
     return gun(metal=[drum, segment(0.2, 0.06, 0.8, 0.06, 0.09), box(-0.36, 0.1, 0.14, 0.07),
                       tilted_box(-0.34, -0.12, 0.05, 0.12, -15)],
                army=[polygon([(-0.48, 0.14), (-0.92, 0.06), (-0.94, -0.14), (-0.48, -0.02)])],
-               marks=[segment(-0.16, 0.02, 0.12, 0.02, 0.018), segment(-0.16, 0.12, 0.12, 0.12, 0.018),
-                      segment(-0.16, -0.08, 0.12, -0.08, 0.018)])
+               marks=[segment(-0.16, y, 0.12, y, 0.018) for y in (0.12, 0.02, -0.08)])
 
 
 def framed(build, factor=0.9):
@@ -307,7 +309,7 @@ def framed(build, factor=0.9):
     def shrunk():
         return [Layer(lambda x, y, shape=layer.shape: shape(x / factor, y / factor) * factor,
                       lambda x, y, paint=layer.paint: paint(x / factor, y / factor),
-                      layer.softness) for layer in build()]
+                      layer.softness * factor) for layer in build()]
     shrunk.__name__ = build.__name__
     return shrunk
 

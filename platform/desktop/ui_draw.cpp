@@ -271,10 +271,7 @@ class UiWalk {
                                 }});
   }
 
-  // A raised rounded button: shadow, body in the button image's colour (or its
-  // picture), a light rim on top; brighter when hovered, darker and sunk while
-  // held (its children sink with it), faded when it cannot be pressed; ringed in
-  // its outline's colour while it has an enabled outline.
+  // A button, pressed by a click on it.
   void drawButton(const Button& button, const PixelRect& at, float& sunk) {
     bool clicked = pointerArea(at, button.pressable());
     if (clicked) queue(button, "press", "", [](Button& live) { live.press(); });
@@ -303,6 +300,10 @@ class UiWalk {
     return clicked;
   }
 
+  // A raised rounded button: shadow, body in the button image's colour (or its
+  // picture), a light rim on top; brighter when hovered, darker and sunk while
+  // held (its children sink with it), faded when it cannot be pressed; ringed in
+  // its outline's colour while it has an enabled outline.
   void drawRaised(const GameObject& object, const PixelRect& at, bool held, bool pressable,
                   float& sunk) {
     const Image* image = enabledComponent<Image>(object);
