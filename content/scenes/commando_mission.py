@@ -328,7 +328,7 @@ def hud_controls():
         button("Switch", "SWITCH", binding(controls, "WeaponSwitch", "NextWeapon"),
                style="secondary", at="bottom_right", position=(-24, 150), size=(150, 52),
                font="body"),
-        ui.label("Weapon", "", at="bottom_right", position=(-24, 208), size=(300, 32),
+        ui.label("Weapon", "", at="bottom_right", position=(-4, 208), size=(190, 32),
                  font="body", shadow=True, id="weapon_name"),
     ])
 
