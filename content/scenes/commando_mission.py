@@ -396,12 +396,12 @@ def canvas():
                            active=False, style="neutral"),
         ]),
         outcome_panel("LevelFail", "levelfail_panel", [
-            ui.icon("Emblem", "enemy", position=(0, 110), size=(96, 96)),
-            ui.label("Text", "MISSION FAILED", position=(0, 30), size=(600, 64), font="title",
+            ui.icon("Emblem", "enemy", position=(0, 92), size=(96, 96)),
+            ui.label("Text", "MISSION FAILED", position=(0, 12), size=(600, 64), font="title",
                      colour_name="#ff6b5e", id="levelfail_text"),
             outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-130, -80), style="danger"),
             outcome_button("Home", "HOME", "HomeBtClick", (130, -80), style="neutral"),
-        ], size=(640, 360)),
+        ], size=(640, 330)),
         loading_panel("LoadingBack", "loading_back", "commando_menu"),
         loading_panel("LoadingCurrent", "loading_current", "commando_mission"),
     ])
