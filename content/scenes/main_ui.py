@@ -143,12 +143,13 @@ def canvas():
     objective = root.add(Obj("ObjectivePanel", id="objective_panel", active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}]))
     objective.add(card((880, 420)))
-    objective.add(label("Title", (0, 150), (400, 50), "OBJECTIVE", 32))
+    objective.add(ui.label("Title", "OBJECTIVE", position=(0, 150), size=(480, 60), font="title",
+                           colour_name="title", shadow=True))
     text = objective.add(label("ObjectiveText", (0, 40), (800, 120), "", 24, id="objective_text"))
     text.comp("TypeWritter", _TextLabel={"ref": "objective_text", "component": "Text"},
               scriptable="data/levelAlmanac.json", OkButon="ready_button")
-    objective.add(button("ReadyButton", (0, -150), (200, 50), "OK", [game_op("readForGame")],
-                         id="ready_button", active=False))
+    objective.add(button("ReadyButton", (0, -150), (240, 56), "OK", [game_op("readForGame")],
+                         id="ready_button", active=False, tint=ui.tint("primary")))
     root.add(panel("PausePanel", "pause_panel", "PAUSED", [
         button("ResumeButton", (0, 50), (240, 56), "RESUME", [game_op("resumeGame")],
                id="resume_button", tint=ui.tint("primary")),
