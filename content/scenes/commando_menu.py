@@ -98,9 +98,9 @@ def level_panel():
     return screen("LevelPanel", "level_panel", "SELECT MISSION", [
         strip,
         icon_button("Left", "back", op("strip", "ScrollSnap", "previousPage"),
-                       at="left", position=(40, -10), size=80),
+                       position=(-160, -190), size=80),
         icon_button("Right", "play", op("strip", "ScrollSnap", "nextPage"),
-                       at="right", position=(-40, -10), size=80),
+                       position=(160, -190), size=80),
         button("Back", "BACK", op("levels", "LevelController", "BackButton"), style="neutral",
                at="bottom_left", position=(24, 24), size=(180, 60)),
     ])
