@@ -161,14 +161,14 @@ class DashboardButton : public Component {
   static void reflect(TypeBuilder<DashboardButton>& t);
 };
 
-// The on-screen driving buttons of the touch-button control mode. While
-// mobileControlMode is kControlTouchButtons their root is shown and holding them
-// steers, accelerates and brakes the package's player vehicle (the gear lever
-// still chooses the direction); in the other modes the root is hidden. Letting
-// go of the last one hands the inputs back at rest, as the keyboard does.
+// The on-screen driving buttons. Holding the pedals accelerates and brakes the
+// package's player vehicle in every control mode (the gear lever still chooses
+// the direction); the steering buttons, under `steeringButtons`, are shown and
+// steer only while mobileControlMode is kControlTouchButtons. Letting go of the
+// last one hands the inputs back at rest, as the keyboard does.
 class TouchDriving : public Component {
  public:
-  Ref<GameObject> buttons;  // shown only in the touch-button mode
+  Ref<GameObject> steeringButtons;  // shown only in the touch-button mode
   Ref<HoldButton> steerLeft;
   Ref<HoldButton> steerRight;
   Ref<HoldButton> accelerate;
@@ -182,7 +182,8 @@ class TouchDriving : public Component {
 
  private:
   void letGo();
-  bool driving_ = false;  // a button drove the vehicle on the last frame
+  bool driving_ = false;   // a button drove the vehicle on the last frame
+  bool steering_ = false;  // and the steering buttons steered it
 };
 
 }  // namespace hs

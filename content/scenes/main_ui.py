@@ -61,32 +61,40 @@ def restart_button(id, y):
                   tint=ui.tint("secondary"))
 
 
-# The touch-button mode's controls: name, picture, its turn, tint, place and size
-# (on the vehicle canvas): steering at the bottom left, the pedals above the gears.
-TOUCH_CONTROLS = [
+# The driving buttons: name, picture, its turn, tint, place and size (on the
+# vehicle canvas): steering at the bottom left, the pedals above the gears.
+STEERING_BUTTONS = [
     ("SteerLeft", "arrow", 90, BUTTON, (-575, -40), (110, 90)),
     ("SteerRight", "arrow", -90, BUTTON, (-455, -40), (110, 90)),
+]
+PEDALS = [
     ("Brake", "pedal", 0, ui.tint("danger"), (440, 190), (100, 110)),
     ("Accelerate", "pedal", 0, ui.tint("primary"), (560, 175), (100, 140)),
 ]
 
 
+def hold_button(name, picture, turn, tint, position, size):
+    side = round(min(size) * 0.62)
+    return Obj(name, id=f"touch_{name.lower()}", components=[
+        rect(position, size), {"type": "Image", "color": tint}, {"type": "HoldButton"}],
+        children=[ui.icon("Icon", picture, size=(side, side), rotation=[0, 0, turn])])
+
+
 def touch_controls():
-    """Buttons held to steer, accelerate and brake; TouchDriving (on the vehicle
-    canvas) shows them only in the BUTTONS control mode."""
-    root = Obj("TouchControls", id="touch_controls", components=[rect((0, 0), (1280, 200))])
-    for name, picture, turn, tint, position, size in TOUCH_CONTROLS:
-        side = round(min(size) * 0.62)
-        root.add(Obj(name, id=f"touch_{name.lower()}", components=[
-            rect(position, size), {"type": "Image", "color": tint}, {"type": "HoldButton"}],
-            children=[ui.icon("Icon", picture, size=(side, side), rotation=[0, 0, turn])]))
-    return root
+    """Buttons held to drive: the pedals in every control mode, the steering
+    buttons (which TouchDriving, on the vehicle canvas, shows only in the BUTTONS
+    mode) under "Steering"."""
+    full = rect((0, 0), (1280, 200))
+    steering = Obj("Steering", id="touch_steering", components=[full],
+                   children=[hold_button(*control) for control in STEERING_BUTTONS])
+    return Obj("TouchControls", id="touch_controls", components=[dict(full)],
+               children=[steering, *(hold_button(*control) for control in PEDALS)])
 
 
 def vehicle_canvas():
     canvas = Obj("VehicleCanvas", id="vehicle_canvas", tag="vehicleCanvas",
                  components=[rect((0, -260), (1280, 200)), {
-                     "type": "TouchDriving", "buttons": "touch_controls",
+                     "type": "TouchDriving", "steeringButtons": "touch_steering",
                      **{field: {"ref": f"touch_{name.lower()}", "component": "HoldButton"}
                         for field, name in (("steerLeft", "SteerLeft"),
                                             ("steerRight", "SteerRight"),

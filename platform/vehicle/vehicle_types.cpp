@@ -69,7 +69,7 @@ void DashboardButton::reflect(TypeBuilder<DashboardButton>& t) {
 }
 
 void TouchDriving::reflect(TypeBuilder<TouchDriving>& t) {
-  t.field("buttons", &TouchDriving::buttons)
+  t.field("steeringButtons", &TouchDriving::steeringButtons)
       .field("steerLeft", &TouchDriving::steerLeft)
       .field("steerRight", &TouchDriving::steerRight)
       .field("accelerate", &TouchDriving::accelerate)

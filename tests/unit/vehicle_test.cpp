@@ -105,22 +105,27 @@ TEST_F(VehicleTest, ThrottleKeyDrivesInTheGearTheLeverChose) {
   EXPECT_GT(position().z, 1);
 }
 
-// The touch-button mode's buttons under one root, with their TouchDriving.
+// The driving buttons, the steering ones under their own root, with their TouchDriving.
 struct TouchPad {
-  GameObject* root;
+  GameObject* steering;
   HoldButton *left, *right, *gas, *brake;
   TouchDriving* driving;
 };
 
 TouchPad addTouchPad(Engine& engine) {
   GameObject& canvas = engine.createObject("VehicleCanvas");
-  GameObject& root = canvas.createChild("TouchControls");
-  auto button = [&](const char* name) {
-    return &root.createChild(name).addComponent<HoldButton>();
+  GameObject& steering = canvas.createChild("Steering");
+  auto button = [](GameObject& parent, const char* name) {
+    return &parent.createChild(name).addComponent<HoldButton>();
   };
-  TouchPad pad{&root, button("Left"), button("Right"), button("Gas"), button("Brake"), nullptr};
+  TouchPad pad{&steering,
+               button(steering, "Left"),
+               button(steering, "Right"),
+               button(canvas, "Gas"),
+               button(canvas, "Brake"),
+               nullptr};
   pad.driving = &canvas.addComponent<TouchDriving>();
-  pad.driving->buttons = &root;
+  pad.driving->steeringButtons = &steering;
   pad.driving->steerLeft = pad.left;
   pad.driving->steerRight = pad.right;
   pad.driving->accelerate = pad.gas;
@@ -128,11 +133,11 @@ TouchPad addTouchPad(Engine& engine) {
   return pad;
 }
 
-TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleOnlyInTheirMode) {
+TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleAndSteerOnlyInTheirMode) {
   VehicleController::activePlayerVehicle = vehicle_;
   TouchPad pad = addTouchPad(engine());
   advance(0.1f);
-  EXPECT_TRUE(pad.root->activeSelf());  // touch buttons is the default mode
+  EXPECT_TRUE(pad.steering->activeSelf());  // touch buttons is the default mode
 
   pad.gas->hold();
   pad.right->hold();
@@ -149,19 +154,28 @@ TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleOnlyInTheirMode) {
   EXPECT_EQ(vehicle_->brakeInput, 0);  // let go: the inputs are back at rest
   EXPECT_EQ(vehicle_->steerInput, 0);
 
-  // In another mode the buttons are hidden and drive nothing; scripts keep the inputs.
+  // In another mode the steering buttons are hidden and let go; the pedals still
+  // drive and leave the steering to that mode (here a script).
+  pad.left->hold();
   VehicleController::mobileControlMode = kControlSteeringWheel;
   advance(0.1f);
-  EXPECT_FALSE(pad.root->activeSelf());
-  EXPECT_FALSE(pad.gas->hold());
-  vehicle_->steerInput = -1;
+  EXPECT_FALSE(pad.steering->activeSelf());
+  EXPECT_FALSE(pad.left->held());
+  EXPECT_FALSE(pad.right->hold());
+  vehicle_->steerInput = 0.5f;
+  pad.gas->hold();
+  advance(2);
+  EXPECT_EQ(vehicle_->throttleInput, 1);
+  EXPECT_EQ(vehicle_->steerInput, 0.5f);
+  EXPECT_GT(vehicle_->speed(), 10);
+  pad.gas->release();
   advance(0.1f);
-  EXPECT_EQ(vehicle_->steerInput, -1);
   EXPECT_EQ(vehicle_->throttleInput, 0);
+  EXPECT_EQ(vehicle_->steerInput, 0.5f);
   VehicleController::mobileControlMode = kControlTouchButtons;
   advance(0.1f);
-  EXPECT_TRUE(pad.root->activeSelf());
-  EXPECT_EQ(vehicle_->steerInput, -1);
+  EXPECT_TRUE(pad.steering->activeSelf());
+  EXPECT_FALSE(pad.left->held());  // shown again, not held again
 }
 
 TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
