@@ -83,10 +83,11 @@ std::optional<WindowSize> parseWindowSize(std::string_view text) {
 }
 
 // --window WIDTHxHEIGHT: the size the desktop window opens at.
-void addWindowOption(CLI::App& app, WindowSize& size) {
-  app.add_option_function<std::string>(
-         "--window", [&size](const std::string& text) { size = *parseWindowSize(text); },
-         "Size the window opens at, in points (default 1280x720)")
+CLI::Option* addWindowOption(CLI::App& app, WindowSize& size) {
+  return app
+      .add_option_function<std::string>(
+          "--window", [&size](const std::string& text) { size = *parseWindowSize(text); },
+          "Size the window opens at, in points (default 1280x720)")
       ->type_name("WIDTHxHEIGHT")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
@@ -134,7 +135,8 @@ int runCommandLine(int argc, char** argv) {
   std::vector<std::string> stateHash;
   auto* playCommand = cli.add_subcommand("play", "Play the game (the default command)");
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
-    app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
+    CLI::Option* headless =
+        app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
     app->add_flag("--autoplay", play.autoplay,
                   "The bot plays the whole campaign (docs/autoplay.md)");
     app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")
@@ -148,7 +150,7 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("KEY=VALUE")
         ->check(adSettingValidator());
     app->add_flag("--ad-report", play.adReport, "Print the ad report when the game ends");
-    addWindowOption(*app, play.window);
+    addWindowOption(*app, play.window)->excludes(headless);
     addSessionOptions(*app, play, stateHash);
   }
 
@@ -161,9 +163,10 @@ int runCommandLine(int argc, char** argv) {
   scenarioCommand->add_option("--frame-time", scenario.frameTime, "Frame length in seconds")
       ->check(frameTimeValidator());
   bool windowed = false;
-  scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
+  CLI::Option* windowedFlag =
+      scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
   WindowSize windowSize;
-  addWindowOption(*scenarioCommand, windowSize);
+  addWindowOption(*scenarioCommand, windowSize)->needs(windowedFlag);
 
   auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
 
