@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "app/check_data.h"
 #include "app/play.h"
@@ -64,6 +66,37 @@ CLI::Validator frameTimeValidator() {
       "", "frame time");
 }
 
+constexpr WindowSize kSmallestWindow{320, 240}, kLargestWindow{7680, 4320};
+
+// WIDTHxHEIGHT in points, each within kSmallestWindow..kLargestWindow.
+std::optional<WindowSize> parseWindowSize(std::string_view text) {
+  WindowSize size;
+  const char* end = text.data() + text.size();
+  auto [cross, widthError] = std::from_chars(text.data(), end, size.width);
+  if (widthError != std::errc() || cross == end || *cross != 'x') return std::nullopt;
+  auto [stop, heightError] = std::from_chars(cross + 1, end, size.height);
+  if (heightError != std::errc() || stop != end) return std::nullopt;
+  if (size.width < kSmallestWindow.width || size.width > kLargestWindow.width ||
+      size.height < kSmallestWindow.height || size.height > kLargestWindow.height)
+    return std::nullopt;
+  return size;
+}
+
+// --window WIDTHxHEIGHT: the size the desktop window opens at.
+CLI::Option* addWindowOption(CLI::App& app, WindowSize& size) {
+  return app
+      .add_option_function<std::string>(
+          "--window", [&size](const std::string& text) { size = *parseWindowSize(text); },
+          "Size the window opens at, in points (default 1280x720)")
+      ->type_name("WIDTHxHEIGHT")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (parseWindowSize(text)) return {};
+            return "expected WIDTHxHEIGHT from 320x240 to 7680x4320, got \"" + text + "\"";
+          },
+          "", "window size"));
+}
+
 // --record, --record-scenario, --replay, --state-hash [N], --automation (docs/automation.md).
 void addSessionOptions(CLI::App& app, PlayOptions& play, std::vector<std::string>& stateHash) {
   app.add_option("--record", play.recordFile, "Record every input of the session to FILE")
@@ -102,7 +135,8 @@ int runCommandLine(int argc, char** argv) {
   std::vector<std::string> stateHash;
   auto* playCommand = cli.add_subcommand("play", "Play the game (the default command)");
   for (CLI::App* app : {static_cast<CLI::App*>(&cli), playCommand}) {
-    app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
+    CLI::Option* headless =
+        app->add_flag("--headless", play.headless, "No window: fixed frame time, deterministic");
     app->add_flag("--autoplay", play.autoplay,
                   "The bot plays the whole campaign (docs/autoplay.md)");
     app->add_option("--frames", play.frames, "Frames to run before quitting (headless or windowed)")
@@ -116,6 +150,7 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("KEY=VALUE")
         ->check(adSettingValidator());
     app->add_flag("--ad-report", play.adReport, "Print the ad report when the game ends");
+    addWindowOption(*app, play.window)->excludes(headless);
     addSessionOptions(*app, play, stateHash);
   }
 
@@ -128,7 +163,10 @@ int runCommandLine(int argc, char** argv) {
   scenarioCommand->add_option("--frame-time", scenario.frameTime, "Frame length in seconds")
       ->check(frameTimeValidator());
   bool windowed = false;
-  scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
+  CLI::Option* windowedFlag =
+      scenarioCommand->add_flag("--windowed", windowed, "Draw the frames in a desktop window");
+  WindowSize windowSize;
+  addWindowOption(*scenarioCommand, windowSize)->needs(windowedFlag);
 
   auto* checkCommand = cli.add_subcommand("check-data", "Load and validate every scene and asset");
 
@@ -159,7 +197,7 @@ int runCommandLine(int argc, char** argv) {
   if (*scenarioCommand) {
     scenario.assetsDir = assets;
     std::unique_ptr<scenario::ScenarioWindow> window;
-    if (windowed && !(window = scenario::openScenarioWindow(std::cerr))) return 1;
+    if (windowed && !(window = scenario::openScenarioWindow(std::cerr, windowSize))) return 1;
     scenario.window = window.get();
     return runScenarioFiles(scenarioFiles, scenario, std::cout);
   }

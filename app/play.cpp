@@ -62,7 +62,7 @@ int playCampaign(Engine& engine, const PlayOptions& options, std::ostream& out,
 int playCampaignWindowed(Engine& engine, const PlayOptions& options, std::ostream& out,
                          std::ostream& err) {
   try {
-    GameWindow window(err, WindowInput::Script);
+    GameWindow window(err, WindowInput::Script, options.window);
     window.attach(engine);
     int status = playCampaign(engine, options, out, [&] {
       window.frame(static_cast<float>(window.waitForFrameStart()));
@@ -83,7 +83,8 @@ int runFrontEnd(Engine& engine, const PlayOptions& options, std::ostream& out, s
   if (options.headless) return runHeadless(engine, options, out);
 #ifdef HAULSTRIKE_HAS_DESKTOP
   if (options.autoplay) return playCampaignWindowed(engine, options, out, err);
-  return runDesktop(engine, err, DesktopOptions{.maxFrames = options.frames});
+  return runDesktop(engine, err,
+                    DesktopOptions{.maxFrames = options.frames, .size = options.window});
 #else
   err << "haulstrike: this build has no desktop front end; use --headless\n";
   return 1;

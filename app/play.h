@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/temp_dir.h"
+#include "platform/desktop/window_size.h"
 
 namespace hs {
 class Engine;
@@ -30,6 +31,7 @@ struct PlayOptions {
   bool log = false;
   std::vector<std::string> adOverrides;  // --ad KEY=VALUE, applied before the engine starts
   bool adReport = false;                 // print the ad report at exit
+  WindowSize window;                     // --window WIDTHxHEIGHT
   // Recording and replay (app/record/session_play.h, docs/automation.md).
   std::filesystem::path recordFile;          // --record FILE
   std::filesystem::path recordScenarioFile;  // --record-scenario FILE

@@ -15,6 +15,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/reflection.h"
+#include "platform/engine/ui.h"
 
 namespace hs {
 
@@ -158,6 +159,31 @@ class DashboardButton : public Component {
   void shiftGear(float lever);
 
   static void reflect(TypeBuilder<DashboardButton>& t);
+};
+
+// The on-screen driving buttons. Holding the pedals accelerates and brakes the
+// package's player vehicle in every control mode (the gear lever still chooses
+// the direction); the steering buttons, under `steeringButtons`, are shown and
+// steer only while mobileControlMode is kControlTouchButtons. Letting go of the
+// last one hands the inputs back at rest, as the keyboard does.
+class TouchDriving : public Component {
+ public:
+  Ref<GameObject> steeringButtons;  // shown only in the touch-button mode
+  Ref<HoldButton> steerLeft;
+  Ref<HoldButton> steerRight;
+  Ref<HoldButton> accelerate;
+  Ref<HoldButton> brake;
+
+  void update() override;
+  void onDisable() override;
+  void checkData(std::vector<std::string>& problems) const override;
+
+  static void reflect(TypeBuilder<TouchDriving>& t);
+
+ private:
+  void letGo();
+  bool driving_ = false;   // a button drove the vehicle on the last frame
+  bool steering_ = false;  // and the steering buttons steered it
 };
 
 }  // namespace hs

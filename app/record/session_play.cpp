@@ -98,7 +98,7 @@ int SessionPlay::run() {
     // A replayed or driven session only shows its frames; a recorded one is played.
     bool played = !replaying() && !driven();
     window_ = scenario::openScenarioWindow(
-        err_, played ? scenario::WindowUse::Play : scenario::WindowUse::Show);
+        err_, options_.window, played ? scenario::WindowUse::Play : scenario::WindowUse::Show);
     if (!window_) return 1;
   }
   Session session(setup());

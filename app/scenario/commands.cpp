@@ -101,10 +101,23 @@ Action loadCommand(Line& line) {
   };
 }
 
-Action pressCommand(Line& line) {
+// press PATH, hold PATH, release PATH: `use` acts on the button at PATH.
+Action buttonCommand(Line& line, void (*use)(GameObject&)) {
   std::string path = line.path("the button path");
   line.end();
-  return [path](Session& session) { pressButton(session.object(path)); };
+  return [path, use](Session& session) { use(session.object(path)); };
+}
+
+Action pressCommand(Line& line) {
+  return buttonCommand(line, pressButton);
+}
+
+Action holdCommand(Line& line) {
+  return buttonCommand(line, holdButton);
+}
+
+Action releaseCommand(Line& line) {
+  return buttonCommand(line, releaseButton);
 }
 
 Action callCommand(Line& line) {
@@ -422,6 +435,8 @@ const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
       {"advance", advanceCommand},
       {"load", loadCommand},
       {"press", pressCommand},
+      {"hold", holdCommand},
+      {"release", releaseCommand},
       {"call", callCommand},
       {"trigger", triggerCommand},
       {"collide", collideCommand},

@@ -67,6 +67,14 @@ void pressButton(GameObject& object) {
   button.press();
 }
 
+void holdButton(GameObject& object) {
+  usableWidget<HoldButton>(object, "HoldButton", "hold").hold();
+}
+
+void releaseButton(GameObject& object) {
+  widgetOf<HoldButton>(object, "HoldButton").release();
+}
+
 void setDropdownValue(GameObject& object, int index) {
   usableWidget<Dropdown>(object, "Dropdown", "set dropdown").setValue(index);
 }

@@ -13,6 +13,9 @@ namespace hs::app::scenario {
 // Presses the object's Button; refused unless it is enabled, interactable and
 // active in hierarchy.
 void pressButton(GameObject& object);
+// Holds a HoldButton down (refused as a press is) until releaseButton lets go.
+void holdButton(GameObject& object);
+void releaseButton(GameObject& object);
 // Set the widget's value the way a player would, firing its bindings; refused
 // like a press.
 void setDropdownValue(GameObject& object, int index);

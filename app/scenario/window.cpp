@@ -14,9 +14,9 @@ namespace {
 
 class DesktopScenarioWindow : public ScenarioWindow {
  public:
-  DesktopScenarioWindow(std::ostream& err, WindowUse use)
+  DesktopScenarioWindow(std::ostream& err, WindowSize size, WindowUse use)
       : use_(use),
-        window_(err, use == WindowUse::Play ? WindowInput::Player : WindowInput::Script) {}
+        window_(err, use == WindowUse::Play ? WindowInput::Player : WindowInput::Script, size) {}
 
   void attach(Engine& engine, PlayerInputNote note) override {
     window_.attach(engine, std::move(note));
@@ -41,9 +41,10 @@ class DesktopScenarioWindow : public ScenarioWindow {
 
 }  // namespace
 
-std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowUse use) {
+std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowSize size,
+                                                   WindowUse use) {
   try {
-    return std::make_unique<DesktopScenarioWindow>(err, use);
+    return std::make_unique<DesktopScenarioWindow>(err, size, use);
   } catch (const std::runtime_error& e) {
     err << "haulstrike: " << e.what() << "\n";
     return nullptr;
@@ -52,7 +53,7 @@ std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowUse 
 
 #else
 
-std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowUse) {
+std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowSize, WindowUse) {
   err << "haulstrike: this build has no desktop front end; run headless\n";
   return nullptr;
 }

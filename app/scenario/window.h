@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/desktop/window_size.h"
 #include "platform/engine/runtime.h"
 
 namespace hs::app::scenario {
@@ -37,9 +38,9 @@ class ScenarioWindow {
   virtual void screenshot(const std::filesystem::path& file) = 0;
 };
 
-// Opens the window, or says on `err` why it cannot (no display, a build
-// without the desktop front end) and returns null.
-std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err,
+// Opens the window at `size`, or says on `err` why it cannot (no display, a
+// build without the desktop front end) and returns null.
+std::unique_ptr<ScenarioWindow> openScenarioWindow(std::ostream& err, WindowSize size,
                                                    WindowUse use = WindowUse::Show);
 
 }  // namespace hs::app::scenario

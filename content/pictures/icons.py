@@ -95,6 +95,13 @@ def gear():
     return emblem(cog, STEEL)
 
 
+def difficulty():
+    """Three bars rising left to right."""
+    bars = union(box(-0.5, -0.42, 0.16, 0.22, 0.06), box(0.0, -0.2, 0.16, 0.44, 0.06),
+                 box(0.5, 0.04, 0.16, 0.68, 0.06))
+    return emblem(bars, GOLD) + gloss(bars, 0.3)
+
+
 def wedge(cx, spread):
     """The region right of cx within `spread` (slope) of the x axis, as a distance bound."""
     scale = math.hypot(1.0, spread)
@@ -143,6 +150,13 @@ def arrow():
     return emblem(shape, ("#fff07a", "#ff8a00")) + gloss(shape, 0.3)
 
 
+def pedal():
+    """A ribbed foot pedal, as the driving HUD's accelerator and brake show it."""
+    plate = box(0.0, 0.0, 0.5, 0.78, 0.16)
+    ribs = union(*(box(0.0, y, 0.34, 0.045, 0.04) for y in (-0.48, -0.24, 0.0, 0.24, 0.48)))
+    return emblem(plate, STEEL) + detail(ribs, "#5a6676") + gloss(plate, 0.4)
+
+
 def crosshair():
     ticks = union(segment(0.56, 0.0, 0.86, 0.0, 0.045), segment(-0.56, 0.0, -0.86, 0.0, 0.045),
                   segment(0.0, 0.56, 0.0, 0.86, 0.045), segment(0.0, -0.56, 0.0, -0.86, 0.045))
@@ -183,6 +197,148 @@ def ammo():
         layers += emblem(casing, BRASS) + emblem(tip, COPPER, shadow=False)
         layers += detail(box(x, -0.6, 0.19, 0.05, 0.02), "#9a6510")
     return layers
+
+
+def enemy():
+    """A soldier's head-and-shoulders silhouette in a red target ring."""
+    target = ring(circle(0.0, 0.0, 0.74), 0.09)
+    ticks = union(segment(0.62, 0.0, 0.94, 0.0, 0.06), segment(-0.62, 0.0, -0.94, 0.0, 0.06),
+                  segment(0.0, 0.62, 0.0, 0.94, 0.06), segment(0.0, -0.62, 0.0, -0.94, 0.06))
+    figure = intersect(union(circle(0.0, 0.2, 0.22), box(0.0, -0.34, 0.4, 0.26, 0.2),
+                             box(0.0, 0.38, 0.26, 0.06, 0.05)), circle(0.0, 0.0, 0.6))
+    return emblem(union(target, ticks), RED) + emblem(figure, STEEL, outline=0.06, shadow=False)
+
+
+GUNMETAL = ("#7d8796", "#2b313b")
+WOOD = ("#d9975a", "#7d4a22")
+ARMY = ("#9fb36a", "#4a5e2a")
+
+
+def tilted_box(cx, cy, half_w, half_h, degrees, radius=0.02):
+    return turned(box(cx, cy, half_w, half_h, radius), degrees, cx, cy)
+
+
+def gun(metal, wood=(), army=(), marks=()):
+    """A weapon seen from its side, muzzle to the right: metal parts, then wood and
+    olive furniture over them, then dark details."""
+    layers = emblem(union(*metal), GUNMETAL, outline=0.04)
+    if wood:
+        layers += emblem(union(*wood), WOOD, outline=0.04, shadow=False)
+    if army:
+        layers += emblem(union(*army), ARMY, outline=0.04, shadow=False)
+    for mark in marks:
+        layers += detail(mark, "#161b26")
+    return layers
+
+
+def assault_rifle():
+    return gun(metal=[box(-0.12, 0.06, 0.36, 0.09), segment(0.2, 0.09, 0.94, 0.09, 0.025),
+                      box(-0.08, 0.2, 0.1, 0.03), segment(0.74, 0.09, 0.74, 0.18, 0.02),
+                      polygon([(-0.02, -0.02), (0.14, -0.02), (0.2, -0.4), (0.04, -0.42)])],
+               wood=[polygon([(-0.5, 0.12), (-0.9, 0.06), (-0.94, -0.12), (-0.5, -0.02)]),
+                     box(0.38, 0.07, 0.17, 0.06), tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
+               marks=[segment(-0.26, 0.06, 0.1, 0.06, 0.012)])
+
+
+def shotgun():
+    return gun(metal=[box(-0.2, 0.06, 0.24, 0.08), segment(0.0, 0.11, 0.96, 0.11, 0.03),
+                      segment(0.0, 0.02, 0.8, 0.02, 0.028)],
+               wood=[polygon([(-0.42, 0.12), (-0.94, 0.02), (-0.96, -0.16), (-0.42, -0.02)]),
+                     box(0.5, 0.02, 0.16, 0.05), tilted_box(-0.36, -0.1, 0.05, 0.1, -20)])
+
+
+def smg():
+    return gun(metal=[box(-0.06, 0.08, 0.32, 0.1), segment(0.2, 0.1, 0.66, 0.1, 0.03),
+                      box(0.02, -0.32, 0.06, 0.26), tilted_box(-0.26, -0.14, 0.055, 0.14, -10),
+                      segment(-0.38, 0.14, -0.78, 0.14, 0.025),
+                      segment(-0.78, 0.14, -0.78, -0.08, 0.025),
+                      segment(-0.78, -0.08, -0.42, 0.0, 0.025)],
+               marks=[circle(0.2, 0.08, 0.035)])
+
+
+def rpg_launcher():
+    warhead = union(polygon([(0.5, 0.1), (0.66, 0.18), (0.92, 0.05), (0.92, -0.05),
+                             (0.66, -0.18), (0.5, -0.1)]), circle(0.9, 0.0, 0.06))
+    return gun(metal=[segment(-0.9, 0.0, 0.52, 0.0, 0.075), box(-0.1, 0.14, 0.08, 0.06)],
+               wood=[box(-0.28, 0.0, 0.2, 0.085, 0.03), tilted_box(-0.2, -0.18, 0.05, 0.11, -10),
+                     tilted_box(0.1, -0.18, 0.05, 0.11, -10)],
+               army=[warhead])
+
+
+def remote_bomb():
+    block = box(-0.1, -0.16, 0.62, 0.34, 0.06)
+    device = box(0.2, 0.22, 0.3, 0.14, 0.04)
+    return (gun(metal=[device, segment(0.38, 0.34, 0.6, 0.82, 0.03)], army=[block],
+                marks=[box(-0.1, -0.06, 0.62, 0.025), box(-0.1, -0.3, 0.62, 0.025)])
+            + detail(box(0.14, 0.22, 0.16, 0.07, 0.02), "#53f28b")
+            + detail(circle(0.4, 0.22, 0.05), "#ff4d4d"))
+
+
+def sniper():
+    return gun(metal=[box(-0.16, 0.04, 0.3, 0.07), segment(0.1, 0.06, 0.98, 0.06, 0.02),
+                      box(-0.12, 0.28, 0.26, 0.055, 0.05), box(-0.12, 0.17, 0.05, 0.06),
+                      circle(-0.38, 0.28, 0.07), circle(0.14, 0.28, 0.08),
+                      segment(0.5, 0.02, 0.42, -0.34, 0.018),
+                      segment(0.5, 0.02, 0.6, -0.34, 0.018)],
+               wood=[polygon([(-0.44, 0.08), (-0.96, 0.06), (-0.96, -0.18), (-0.74, -0.1),
+                              (-0.44, -0.06)]), tilted_box(-0.36, -0.12, 0.045, 0.1, -25)])
+
+
+def machine_gun():
+    jacket = box(0.5, 0.1, 0.26, 0.07, 0.03)
+    holes = union(*(circle(0.34 + 0.11 * i, 0.1, 0.026) for i in range(4)))
+    return gun(metal=[box(-0.2, 0.08, 0.32, 0.13), jacket, segment(0.7, 0.1, 0.98, 0.1, 0.03),
+                      segment(0.62, 0.04, 0.52, -0.36, 0.02),
+                      segment(0.62, 0.04, 0.74, -0.36, 0.02),
+                      tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
+               wood=[polygon([(-0.5, 0.14), (-0.94, 0.08), (-0.96, -0.1), (-0.5, -0.02)])],
+               army=[box(-0.1, -0.22, 0.16, 0.14, 0.03)],
+               marks=[holes])
+
+
+def grenade_launcher():
+    drum = box(-0.02, 0.02, 0.24, 0.2, 0.08)
+    return gun(metal=[drum, segment(0.2, 0.06, 0.8, 0.06, 0.09), box(-0.36, 0.1, 0.14, 0.07),
+                      tilted_box(-0.34, -0.12, 0.05, 0.12, -15)],
+               army=[polygon([(-0.48, 0.14), (-0.92, 0.06), (-0.94, -0.14), (-0.48, -0.02)])],
+               marks=[segment(-0.16, y, 0.12, y, 0.018) for y in (0.12, 0.02, -0.08)])
+
+
+def framed(build, factor=0.9):
+    """`build`'s picture shrunk about the centre by `factor`, clear of the edges."""
+    def shrunk():
+        return [Layer(lambda x, y, shape=layer.shape: shape(x / factor, y / factor) * factor,
+                      lambda x, y, paint=layer.paint: paint(x / factor, y / factor),
+                      layer.softness * factor) for layer in build()]
+    shrunk.__name__ = build.__name__
+    return shrunk
+
+
+def promo_tile(colours, *builds):
+    """An app icon for the cross-promotion panel: a rounded square in `colours`, the
+    pictures of `builds` over it, shrunk to its middle."""
+    tile = box(0.0, 0.0, 0.9, 0.9, 0.26)
+    layers = emblem(tile, colours, outline=0.05) + gloss(tile, 0.35)
+    for build in builds:
+        layers += framed(build, 0.66)()
+    return layers
+
+
+def promo_rally():
+    return promo_tile(("#ffb347", "#e0461a"), gauge, needle)
+
+
+def promo_sniper():
+    return promo_tile(("#5b6b85", "#1c2433"), crosshair)
+
+
+def promo_garage():
+    return promo_tile(("#7fd0ff", "#1e5fc8"), gear)
+
+
+# The store's weapons in their store order, each pictured on its card.
+WEAPON_PICTURES = [framed(build) for build in (assault_rifle, shotgun, smg, rpg_launcher,
+                                               remote_bomb, sniper, machine_gun, grenade_launcher)]
 
 
 def minimap_disc():
@@ -277,16 +433,22 @@ PICTURES = {
     "icons/gear.png": (gear, ICON_SIZE),
     "icons/sound.png": (sound, ICON_SIZE),
     "icons/music.png": (music, ICON_SIZE),
+    "icons/difficulty.png": (difficulty, ICON_SIZE),
     "icons/star.png": (star, ICON_SIZE),
     "icons/star_empty.png": (star_empty, ICON_SIZE),
     "icons/back.png": (back, ICON_SIZE),
     "icons/play.png": (play, ICON_SIZE),
     "icons/arrow.png": (arrow, ICON_SIZE),
     "icons/crosshair.png": (crosshair, ICON_SIZE),
+    "icons/pedal.png": (pedal, ICON_SIZE),
     "icons/health.png": (health, ICON_SIZE),
     "icons/grenade.png": (grenade, ICON_SIZE),
     "icons/health_box.png": (health_box, ICON_SIZE),
     "icons/ammo.png": (ammo, ICON_SIZE),
+    "icons/enemy.png": (enemy, ICON_SIZE),
+    "promo/rally.png": (promo_rally, LARGE_SIZE),
+    "promo/sniper.png": (promo_sniper, LARGE_SIZE),
+    "promo/garage.png": (promo_garage, LARGE_SIZE),
     "hud/minimap_disc.png": (minimap_disc, LARGE_SIZE),
     "hud/map_player.png": (map_player, 64),
     "hud/map_goal.png": (map_goal, 64),
@@ -295,6 +457,7 @@ PICTURES = {
     "hud/gauge.png": (gauge, LARGE_SIZE),
     "hud/count_ring.png": (count_ring, LARGE_SIZE),
     "hud/needle.png": (needle, LARGE_SIZE),
+    **{f"weapons/{build.__name__}.png": (build, LARGE_SIZE) for build in WEAPON_PICTURES},
     "commando/coins.png": (coins, ICON_SIZE),
     "commando/grenade.png": (grenade, ICON_SIZE),
     "commando/health_box.png": (health_box, ICON_SIZE),

@@ -9,16 +9,16 @@ from menu_backdrops import commando_pad
 from menu_parts import (CLICK, TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
                         music, question_panel, settings_panel)
 
-# (name, price in coins, description)
+# (name, price in coins, description, picture under pictures/weapons/)
 WEAPONS = [
-    ("Assault Rifle", 0, "Starter weapon"),
-    ("Shotgun", 800, "Price 800 coins"),
-    ("SMG", 1500, "Price 1500 coins"),
-    ("RPG Launcher", 2500, "Price 2500 coins"),
-    ("Remote Bomb", 3000, "Price 3000 coins"),
-    ("Sniper", 4000, "Price 4000 coins"),
-    ("Machine Gun", 5000, "Price 5000 coins"),
-    ("Grenade Launcher", 6000, "Price 6000 coins"),
+    ("Assault Rifle", 0, "Starter weapon", "assault_rifle"),
+    ("Shotgun", 800, "Price 800 coins", "shotgun"),
+    ("SMG", 1500, "Price 1500 coins", "smg"),
+    ("RPG Launcher", 2500, "Price 2500 coins", "rpg_launcher"),
+    ("Remote Bomb", 3000, "Price 3000 coins", "remote_bomb"),
+    ("Sniper", 4000, "Price 4000 coins", "sniper"),
+    ("Machine Gun", 5000, "Price 5000 coins", "machine_gun"),
+    ("Grenade Launcher", 6000, "Price 6000 coins", "grenade_launcher"),
 ]
 MISSIONS = 10
 
@@ -98,21 +98,24 @@ def level_panel():
     return screen("LevelPanel", "level_panel", "SELECT MISSION", [
         strip,
         icon_button("Left", "back", op("strip", "ScrollSnap", "previousPage"),
-                       at="left", position=(40, -10), size=80),
+                       position=(-160, -190), size=80),
         icon_button("Right", "play", op("strip", "ScrollSnap", "nextPage"),
-                       at="right", position=(-40, -10), size=80),
+                       position=(160, -190), size=80),
         button("Back", "BACK", op("levels", "LevelController", "BackButton"), style="neutral",
                at="bottom_left", position=(24, 24), size=(180, 60)),
     ])
 
 
-def weapon_card(index, name, info):
-    return ui.panel(f"Card{index}", size=(520, 150), position=(0, -160), colour_name="card",
+def weapon_card(index, name, info, picture):
+    """The weapon's picture on the left of its card, its name, price and lock on the right."""
+    return ui.panel(f"Card{index}", size=(560, 190), position=(0, -130), colour_name="card",
                     id=f"card{index}", active=index == 0, children=[
-                        ui.label("Name", name, position=(0, 40), size=(480, 44), font="heading"),
-                        ui.label("Info", info, position=(0, 0), size=(480, 30),
+                        ui.icon("Picture", f"weapons/{picture}", position=(-140, 0),
+                                size=(230, 230)),
+                        ui.label("Name", name, position=(130, 44), size=(280, 44), font="heading"),
+                        ui.label("Info", info, position=(130, 0), size=(280, 30),
                                  colour_name="text_muted"),
-                        ui.label("Locked", "LOCKED", position=(0, -44), size=(300, 30),
+                        ui.label("Locked", "LOCKED", position=(130, -46), size=(280, 30),
                                  font="button", colour_name="#ff6b5e", id=f"lock_badge{index}"),
                     ])
 
@@ -122,7 +125,8 @@ def store(action):
 
 
 def weapon_panel():
-    cards = [weapon_card(i, name, info) for i, (name, _, info) in enumerate(WEAPONS)]
+    cards = [weapon_card(i, name, info, picture)
+             for i, (name, _, info, picture) in enumerate(WEAPONS)]
     confirm = ui.backdrop("Confirm", id="confirm_panel", active=False, children=[
         dialog((560, 260), [
             ui.label("Question", "BUY THIS WEAPON?", position=(0, 60), size=(500, 50),
@@ -156,7 +160,7 @@ def weapon_store():
     store is set up before its panel first opens."""
     return Obj("Shop", id="shop").comp("Store", AllWeapons=[
         {"price": price, "Locked": i != 0, "indexofweapon": i, "LockedTitle": f"lock_badge{i}"}
-        for i, (_, price, _) in enumerate(WEAPONS)],
+        for i, (_, price, _, _) in enumerate(WEAPONS)],
         AllWeapon3DMesh=[f"model{i}" for i in range(len(WEAPONS))],
         WeaponInfo=[f"card{i}" for i in range(len(WEAPONS))],
         ConfirmPurchasepanel="confirm_panel", WeaponPrice=ref("weapon_price", "Text"),

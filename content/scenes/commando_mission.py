@@ -285,11 +285,12 @@ def spawns():
 
 def hud_controls():
     """The in-play HUD: counters at the top (below the banner strip), health at the
-    bottom left, the fire, weapon, grenade and health-box controls at the bottom right."""
+    bottom left, the fire, weapon, grenade and health-box controls at the bottom right
+    (the grenade and health-box counts on their buttons, right of the icon)."""
     controls = "controls"
     return Obj("GamePlay", id="gameplay_panel", components=[ui.rect("stretch", size=(0, 0))],
                children=[
-        ui.chip("Enemies", "ammo", "", at="top_left", position=(24, TOP_ROW), size=(200, 56),
+        ui.chip("Enemies", "enemy", "", at="top_left", position=(24, TOP_ROW), size=(200, 56),
                 text_id="kills_text"),
         ui.chip("Score", "coins", "0", at="top_left", position=(24, TOP_ROW - 68), size=(200, 56),
                 text_id="score_text").comp("scoretext", ScoreText=ref("score_text", "Text")),
@@ -317,17 +318,17 @@ def hud_controls():
         button("Grenade", "", binding(controls, "GrenadeThrower", "ThrowGrenade"),
                style="neutral", icon_name="grenade", at="bottom_right", position=(-190, 24),
                size=(120, 60)),
-        ui.label("Grenades", "0", at="bottom_right", position=(-190, 90), size=(120, 32),
-                 font="button", shadow=True, id="grenade_count"),
+        ui.label("Grenades", "0", at="bottom_right", position=(-194, 24), size=(60, 60),
+                 font="heading", shadow=True, id="grenade_count"),
         button("HealthBox", "", binding("player_health", "PlayerHealth", "UseHealthBox"),
                style="neutral", icon_name="health_box", at="bottom_right", position=(-326, 24),
                size=(120, 60)),
-        ui.label("HealthBoxes", "0", at="bottom_right", position=(-326, 90), size=(120, 32),
-                 font="button", shadow=True, id="health_box_count"),
+        ui.label("HealthBoxes", "0", at="bottom_right", position=(-330, 24), size=(60, 60),
+                 font="heading", shadow=True, id="health_box_count"),
         button("Switch", "SWITCH", binding(controls, "WeaponSwitch", "NextWeapon"),
                style="secondary", at="bottom_right", position=(-24, 150), size=(150, 52),
                font="body"),
-        ui.label("Weapon", "", at="bottom_right", position=(-24, 208), size=(300, 32),
+        ui.label("Weapon", "", at="bottom_right", position=(-4, 208), size=(190, 32),
                  font="body", shadow=True, id="weapon_name"),
     ])
 
@@ -362,9 +363,8 @@ def outcome_button(name, text, op, position, id=None, active=True, style="primar
     return button(name, text, hud(op), style=style, position=position, id=id, active=active)
 
 
-def outcome_panel(name, id, children):
-    return ui.backdrop(name, id=id, active=False, children=[
-        dialog((760, 420), children)])
+def outcome_panel(name, id, children, size=(640, 420)):
+    return ui.backdrop(name, id=id, active=False, children=[dialog(size, children)])
 
 
 def canvas():
@@ -372,6 +372,8 @@ def canvas():
         Obj("LevelContainer", id="level_container", active=False,
             components=[ui.rect("stretch", size=(0, 0))], children=[hud_controls()]),
         ui.backdrop("Objective", id="objective_panel", active=False, children=[
+            ui.panel("Card", position=(0, 15), size=(980, 450),
+                     colour_name=(ui.PALETTE["panel"][0], 1.0)),
             ui.title("Title", "MISSION BRIEFING", at="center", position=(0, 170), size=(700, 60)),
             ui.label("Text", "", position=(0, 40), size=(900, 140), font="heading",
                      id="objective_text"),
@@ -385,21 +387,23 @@ def canvas():
             outcome_button("Home", "HOME", "HomeBtClick", (0, -130), style="neutral"),
         ]),
         outcome_panel("LevelUp", "levelup_panel", [
-            ui.label("Text", "MISSION COMPLETE", position=(0, 110), size=(700, 70), font="title",
+            ui.icon("Emblem", "star", position=(0, 136), size=(96, 96)),
+            ui.label("Text", "MISSION COMPLETE", position=(0, 56), size=(600, 64), font="title",
                      colour_name="title", id="levelup_text"),
-            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -10), id="next_button",
+            outcome_button("Next", "NEXT MISSION", "NextLevelButton", (0, -40), id="next_button",
                            active=False),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-200, -110),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-130, -130),
                            id="replay_up_button", active=False, style="secondary"),
-            outcome_button("Home", "HOME", "HomeBtClick", (200, -110), id="home_up_button",
+            outcome_button("Home", "HOME", "HomeBtClick", (130, -130), id="home_up_button",
                            active=False, style="neutral"),
         ]),
         outcome_panel("LevelFail", "levelfail_panel", [
-            ui.label("Text", "MISSION FAILED", position=(0, 100), size=(700, 70), font="title",
+            ui.icon("Emblem", "enemy", position=(0, 92), size=(96, 96)),
+            ui.label("Text", "MISSION FAILED", position=(0, 12), size=(600, 64), font="title",
                      colour_name="#ff6b5e", id="levelfail_text"),
-            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-150, -60), style="danger"),
-            outcome_button("Home", "HOME", "HomeBtClick", (150, -60), style="neutral"),
-        ]),
+            outcome_button("Replay", "REPLAY", "ReplayBtnClick", (-130, -80), style="danger"),
+            outcome_button("Home", "HOME", "HomeBtClick", (130, -80), style="neutral"),
+        ], size=(640, 330)),
         loading_panel("LoadingBack", "loading_back", "commando_menu"),
         loading_panel("LoadingCurrent", "loading_current", "commando_mission"),
     ])

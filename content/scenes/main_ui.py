@@ -25,18 +25,21 @@ def button(name, position, size, text, on_click, id=None, tint=BUTTON, extra=(),
 
 
 def card(size):
-    """The themed card a dialog's title, text and buttons stand on."""
-    return ui.panel("Card", position=(0, 20), size=size)
+    """The themed card a dialog's title, text and buttons stand on: opaque, so the
+    level never shows through its text."""
+    return ui.panel("Card", position=(0, 20), size=size,
+                    colour_name=(ui.PALETTE["panel"][0], 1.0))
 
 
-def panel(name, id, title, children, jingle=None):
+def panel(name, id, title, children, jingle=None, title_colour="title"):
     """A full-screen panel; its jingle plays each time it is shown."""
     node = Obj(name, id=id, active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}])
     if jingle:
         node.components.append(sound(jingle, playOnAwake=True))
     node.add(card((520, 400)))
-    node.add(label("Title", (0, 150), (400, 50), title, 32))
+    node.add(ui.label("Title", title, position=(0, 150), size=(480, 60), font="title",
+                      colour_name=title_colour, shadow=True))
     for child in children:
         node.add(child)
     return node
@@ -48,19 +51,56 @@ def game_op(op):
 
 def menu_button(id, y):
     """MENU: the ad moment, time running again, then the main menu (build index 1)."""
-    return button("MenuButton", (0, y), (200, 50), "MENU", [
+    return button("MenuButton", (0, y), (240, 56), "MENU", [
         game_op("backToMain"), game_op("resumeGame"),
-        binding("manager", "loadNextScene", "BackBtnClick")], id=id)
+        binding("manager", "loadNextScene", "BackBtnClick")], id=id, tint=ui.tint("neutral"))
 
 
 def restart_button(id, y):
-    return button("RestartButton", (0, y), (200, 50), "RESTART", [game_op("restartGame")], id=id)
+    return button("RestartButton", (0, y), (240, 56), "RESTART", [game_op("restartGame")], id=id,
+                  tint=ui.tint("secondary"))
+
+
+# The driving buttons: name, picture, its turn, tint, place and size (on the
+# vehicle canvas): steering at the bottom left, the pedals above the gears.
+STEERING_BUTTONS = [
+    ("SteerLeft", "arrow", 90, BUTTON, (-575, -40), (110, 90)),
+    ("SteerRight", "arrow", -90, BUTTON, (-455, -40), (110, 90)),
+]
+PEDALS = [
+    ("Brake", "pedal", 0, ui.tint("danger"), (440, 190), (100, 110)),
+    ("Accelerate", "pedal", 0, ui.tint("primary"), (560, 175), (100, 140)),
+]
+
+
+def hold_button(name, picture, turn, tint, position, size):
+    side = round(min(size) * 0.62)
+    return Obj(name, id=f"touch_{name.lower()}", components=[
+        rect(position, size), {"type": "Image", "color": tint}, {"type": "HoldButton"}],
+        children=[ui.icon("Icon", picture, size=(side, side), rotation=[0, 0, turn])])
+
+
+def touch_controls():
+    """Buttons held to drive: the pedals in every control mode, the steering
+    buttons (which TouchDriving, on the vehicle canvas, shows only in the BUTTONS
+    mode) under "Steering"."""
+    full = rect((0, 0), (1280, 200))
+    steering = Obj("Steering", id="touch_steering", components=[full],
+                   children=[hold_button(*control) for control in STEERING_BUTTONS])
+    return Obj("TouchControls", id="touch_controls", components=[dict(full)],
+               children=[steering, *(hold_button(*control) for control in PEDALS)])
 
 
 def vehicle_canvas():
     canvas = Obj("VehicleCanvas", id="vehicle_canvas", tag="vehicleCanvas",
-                 components=[rect((0, -260), (1280, 200))])
-    outline = {"type": "Outline", "color": colour("#ffff00")}
+                 components=[rect((0, -260), (1280, 200)), {
+                     "type": "TouchDriving", "steeringButtons": "touch_steering",
+                     **{field: {"ref": f"touch_{name.lower()}", "component": "HoldButton"}
+                        for field, name in (("steerLeft", "SteerLeft"),
+                                            ("steerRight", "SteerRight"),
+                                            ("accelerate", "Accelerate"), ("brake", "Brake"))}}],
+                 children=[touch_controls()])
+    outline = {"type": "Outline", "color": ui.tint("title")}
     for id, name, x, text, op in (("mode_buttons", "UseButtons", -540, "BUTTONS", "useBTNnow"),
                                   ("mode_steering", "UseSteering", -390, "WHEEL", "useStreeingNow"),
                                   ("mode_tilt", "UseTilt", -240, "TILT", "useTiltNow")):
@@ -111,22 +151,23 @@ def canvas():
     objective = root.add(Obj("ObjectivePanel", id="objective_panel", active=False, components=[
         rect((0, 0), (1280, 720)), {"type": "Image", "color": colour((0, 0, 0), 0.7)}]))
     objective.add(card((880, 420)))
-    objective.add(label("Title", (0, 150), (400, 50), "OBJECTIVE", 32))
+    objective.add(ui.label("Title", "OBJECTIVE", position=(0, 150), size=(480, 60), font="title",
+                           colour_name="title", shadow=True))
     text = objective.add(label("ObjectiveText", (0, 40), (800, 120), "", 24, id="objective_text"))
     text.comp("TypeWritter", _TextLabel={"ref": "objective_text", "component": "Text"},
               scriptable="data/levelAlmanac.json", OkButon="ready_button")
-    objective.add(button("ReadyButton", (0, -150), (200, 50), "OK", [game_op("readForGame")],
-                         id="ready_button", active=False))
+    objective.add(button("ReadyButton", (0, -150), (240, 56), "OK", [game_op("readForGame")],
+                         id="ready_button", active=False, tint=ui.tint("primary")))
     root.add(panel("PausePanel", "pause_panel", "PAUSED", [
-        button("ResumeButton", (0, 40), (200, 50), "RESUME", [game_op("resumeGame")],
-               id="resume_button"),
-        restart_button("pause_restart_button", -30), menu_button("pause_menu_button", -100)]))
+        button("ResumeButton", (0, 50), (240, 56), "RESUME", [game_op("resumeGame")],
+               id="resume_button", tint=ui.tint("primary")),
+        restart_button("pause_restart_button", -25), menu_button("pause_menu_button", -100)]))
     root.add(panel("TimesUpPanel", "times_up_panel", "TIME IS OVER", [
-        restart_button("times_up_restart_button", -30), menu_button("times_up_menu_button", -100)],
-        jingle="level_failed"))
+        restart_button("times_up_restart_button", 10), menu_button("times_up_menu_button", -70)],
+        jingle="level_failed", title_colour="#ff6b5e"))
     root.add(panel("FailedPanel", "failed_panel", "LEVEL FAILED", [
-        restart_button("failed_restart_button", -30), menu_button("failed_menu_button", -100)],
-        jingle="level_failed"))
+        restart_button("failed_restart_button", 10), menu_button("failed_menu_button", -70)],
+        jingle="level_failed", title_colour="#ff6b5e"))
     root.add(panel("CompletePanel", "complete_panel", "LEVEL COMPLETE", [
         label("CashLabel", (0, 80), (300, 40), "0", 26, id="cash_label"),
         button("NextButton", (0, 0), (200, 50), "NEXT", [game_op("nextLevel")], id="next_button"),

@@ -66,15 +66,17 @@ def music(game_play_clip=None, across_menus=False):
 
 def settings_panel(main_panel):
     """The settings dialog: sound, music, quality and difficulty, each kept in the store."""
-    rows = [("Sound", "SOUND", ["ON", "OFF"], "SoundIndex", "SoundOnoffDropDown"),
-            ("Music", "MUSIC", ["ON", "OFF"], "MusicIndex", "MusicOnOffDropDown"),
-            ("Quality", "QUALITY", ["LOW", "MEDIUM", "HIGH"], "QualityIndex", "QualityDropDown"),
-            ("Difficulty", "DIFFICULTY", ["EASY", "MEDIUM", "HARD"], "DifficultyIndex",
-             "DifficultyDropDown")]
+    rows = [("Sound", "SOUND", "sound", ["ON", "OFF"], "SoundIndex", "SoundOnoffDropDown"),
+            ("Music", "MUSIC", "music", ["ON", "OFF"], "MusicIndex", "MusicOnOffDropDown"),
+            ("Quality", "QUALITY", "gear", ["LOW", "MEDIUM", "HIGH"], "QualityIndex",
+             "QualityDropDown"),
+            ("Difficulty", "DIFFICULTY", "difficulty", ["EASY", "MEDIUM", "HARD"],
+             "DifficultyIndex", "DifficultyDropDown")]
     children = [ui.title("Title", "SETTINGS", position=(0, -24), size=(600, 60))]
     fields = {"mainPanel": main_panel}
-    for (name, text, options, op, field), y in zip(rows, ui.column(110, 4, 70)):
-        children.append(ui.label(f"{name}Label", text, position=(-150, y), size=(220, 48),
+    for (name, text, icon_name, options, op, field), y in zip(rows, ui.column(110, 4, 70)):
+        children.append(ui.icon(f"{name}Icon", icon_name, position=(-258, y), size=(40, 40)))
+        children.append(ui.label(f"{name}Label", text, position=(-130, y), size=(200, 48),
                                  font="button"))
         children.append(ui.dropdown(name, options, on_change=[
             binding("settings_panel", "SettingPanel", op)], position=(110, y), size=(260, 48),

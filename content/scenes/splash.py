@@ -1,9 +1,17 @@
-"""The splash scene (build index 0): the title for four seconds, and the ad
-components that live for the whole run (mediation, Facebook managers, the ad
-hub, which starts with no banner loaded)."""
+"""The splash scene (build index 0): the title over the red truck on its country
+road, a loading bar filling over the four seconds, and the ad components that
+live for the whole run (mediation, Facebook managers, the ad hub, which starts
+with no banner loaded)."""
 
 from lib import Obj, component, scene, ui
+from menu_backdrops import country_road
 from menu_parts import button_sound
+from props import controller, look_rotation, state, track
+
+SPLASH_SECONDS = 4.0
+LOADING_SEGMENTS = 24
+# Low at the roadside ahead of the truck, its cab three-quarters on.
+CAMERA_AT, CAMERA_LOOKS_AT = (15.5, 1.4, -2.5), (8.0, 3.0, 6.5)
 
 ADMOB_TEST_BANNER = "ca-app-pub-3940256099942544/6300978111"
 ADMOB_TEST_INTERSTITIAL = "ca-app-pub-3940256099942544/1033173712"
@@ -42,16 +50,41 @@ def ads():
     ])
 
 
+def loading_bar():
+    """A row of segments lit one after another while the splash lasts (its animator
+    ends just before the menu loads, so the bar is full when it goes)."""
+    step = 600 / LOADING_SEGMENTS
+    segments = [ui.panel(f"Segment{i:02d}", "left", (6 + i * step, 0), (step - 6, 14),
+                         colour_name="gold", active=False) for i in range(LOADING_SEGMENTS)]
+    bar = ui.panel("LoadingBar", "bottom", (0, 56), (612, 26), colour_name="track",
+                   children=segments)
+    return bar.comp("Animator", controller="animators/splash_loading.json")
+
+
+def loading_controller():
+    lit = SPLASH_SECONDS * 0.9 / LOADING_SEGMENTS
+    return controller("fill", [state("fill", SPLASH_SECONDS, [
+        track(f"Segment{i:02d}", "active", [{"time": 0, "active": False},
+                                            {"time": round(lit * (i + 1), 3), "active": True}])
+        for i in range(LOADING_SEGMENTS)])])
+
+
 def objects():
     return [
-        Obj("Main Camera", position=[0, 1, -10], components=[component("Camera")]),
+        Obj("Main Camera", position=list(CAMERA_AT),
+            rotation=look_rotation(CAMERA_AT, CAMERA_LOOKS_AT), components=[component("Camera")]),
+        country_road(),
         button_sound(),
         ui.canvas(id="splash", name="Splash", children=[
-            ui.backdrop("Background", colour_name="#0b1220"),
-            ui.title("Title", "HAULSTRIKE", at="center", position=(0, 30), font="hero",
-                     size=(900, 100), id="title"),
-            ui.label("Tagline", "TRUCKS  ·  BUSES  ·  COMMANDO MISSIONS", position=(0, -50),
-                     size=(900, 40), colour_name="text_muted"),
+            ui.panel("TitleCard", "center", (0, 190), (900, 200), colour_name="chip",
+                     children=[
+                ui.title("Title", "HAULSTRIKE", at="center", position=(0, 24), font="hero",
+                         size=(900, 100), id="title"),
+                ui.label("Tagline", "TRUCKS  ·  BUSES  ·  COMMANDO MISSIONS", position=(0, -52),
+                         size=(900, 40), colour_name="text_muted")]),
+            ui.label("LoadingText", "LOADING...", at="bottom", position=(0, 90), size=(400, 40),
+                     font="button", shadow=True),
+            loading_bar(),
         ]).comp("SplashManager"),
         ads(),
         Obj("FacebookAds", id="facebook_ads", components=[component(
@@ -65,4 +98,5 @@ def objects():
 
 
 def build():
-    return {"scenes/splash.json": scene("splash", objects())}
+    return {"scenes/splash.json": scene("splash", objects()),
+            "animators/splash_loading.json": loading_controller()}

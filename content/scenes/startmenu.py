@@ -13,9 +13,9 @@ PRIVACY_URL = "https://haulstrike.example.com/privacy"
 
 # The promoted games: picture and store page, in the same order.
 PROMOTED = [
-    ("hud/gauge", "https://play.google.com/store/apps/details?id=com.haulstrike.rally"),
-    ("crosshair", "https://play.google.com/store/apps/details?id=com.haulstrike.sniper"),
-    ("gear", "https://play.google.com/store/apps/details?id=com.haulstrike.garage"),
+    ("promo/rally", "https://play.google.com/store/apps/details?id=com.haulstrike.rally"),
+    ("promo/sniper", "https://play.google.com/store/apps/details?id=com.haulstrike.sniper"),
+    ("promo/garage", "https://play.google.com/store/apps/details?id=com.haulstrike.garage"),
 ]
 
 

@@ -104,6 +104,10 @@ void skip::skipMe() {
   setSkipShown(false);
 }
 
+void skip::hideSkip() {
+  setSkipShown(false);
+}
+
 GameObject* skip::currentLevelCamera() const {
   const auto* rig = at(levelActionCamera, PlayerPositionManager::currentLevel);
   return rig ? rig->get() : nullptr;
@@ -131,6 +135,7 @@ void offAction::ActionOff() {
   const GameObject* truck = currentVehicle();
   if (auto* vehicle = truck ? truck->getComponent<VehicleController>() : nullptr)
     vehicle->setPlayerInput(true);
+  if (auto* intro = skip::instance.get()) intro->hideSkip();
   gameObject().setActive(false);
 }
 

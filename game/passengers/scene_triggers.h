@@ -60,6 +60,8 @@ class skip : public Component {
 
   void showSkip();
   void skipMe();
+  // Takes the skip button away once the intro has ended by itself.
+  void hideSkip();
 
  private:
   GameObject* currentLevelCamera() const;
@@ -67,7 +69,8 @@ class skip : public Component {
 };
 
 // The end of an action sequence: the clock restarts from the level's second
-// time allowance and the vehicle is the player's again.
+// time allowance, the vehicle is the player's again and no skip button is left
+// on screen.
 class offAction : public Component {
  public:
   Ref<GameObject> vehicleCamera;

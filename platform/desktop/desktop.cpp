@@ -25,7 +25,6 @@ namespace hs {
 
 namespace {
 
-constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 // Frames shorter than this wait out the rest, so a display without vertical
 // sync (or a virtual one) does not spin the CPU.
 constexpr double kMinFrameSeconds = 1.0 / 120;
@@ -55,8 +54,8 @@ struct SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
-SDL_Window* openWindow() {
-  SDL_Window* window = desktop::openGlWindow("haulstrike", kWindowWidth, kWindowHeight,
+SDL_Window* openWindow(WindowSize size) {
+  SDL_Window* window = desktop::openGlWindow("haulstrike", size.width, size.height,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) failWith("cannot open a window");
   return window;
@@ -93,8 +92,8 @@ struct ImGuiSession {
 // The SDL window, its OpenGL context and ImGui, torn down in reverse order.
 class Window {
  public:
-  Window()
-      : window_(openWindow(), SDL_DestroyWindow),
+  explicit Window(WindowSize size)
+      : window_(openWindow(size), SDL_DestroyWindow),
         context_(makeContext(window_.get()), SDL_GL_DeleteContext),
         imgui_(window_.get(), context_.get()) {}
 
@@ -213,8 +212,8 @@ struct GameWindow::Attached {
         note(std::move(note)) {}
 };
 
-GameWindow::GameWindow(std::ostream& err, WindowInput input)
-    : parts_(new Parts{.err = err, .input = input}) {}
+GameWindow::GameWindow(std::ostream& err, WindowInput input, WindowSize size)
+    : parts_(new Parts{.err = err, .input = input, .window = Window(size)}) {}
 
 GameWindow::~GameWindow() {
   detach();
@@ -288,7 +287,7 @@ std::string GameWindow::screenshot(const std::filesystem::path& file) {
 
 int runDesktop(Engine& engine, std::ostream& err, const DesktopOptions& options) {
   try {
-    GameWindow window(err, WindowInput::Player);
+    GameWindow window(err, WindowInput::Player, options.size);
     window.attach(engine);
     std::optional<std::filesystem::path> screenshot = screenshotFile();
     for (long long frames = 0; !window.closed() && !engine.application().quitRequested() &&

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/desktop/window_size.h"
 #include "platform/engine/runtime.h"
 
 namespace hs {
@@ -23,7 +24,7 @@ enum class WindowInput { Player, Script };
 // context can be made.
 class GameWindow {
  public:
-  GameWindow(std::ostream& err, WindowInput input);
+  GameWindow(std::ostream& err, WindowInput input, WindowSize size = {});
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -58,6 +59,7 @@ class GameWindow {
 struct DesktopOptions {
   // Frames to run before the window closes by itself; -1 runs until closed.
   long long maxFrames = -1;
+  WindowSize size;
 };
 
 // Runs the game in a window until it is closed, the game quits or maxFrames

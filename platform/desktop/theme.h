@@ -23,6 +23,9 @@ inline constexpr float kPressShade = 0.82f;
 inline constexpr float kPressDepth = 2;
 // A button that cannot be pressed is drawn with this much opacity.
 inline constexpr float kDisabledAlpha = 0.45f;
+// An enabled outline on a button (the chosen one of a set) rings its body at
+// least this thick, in reference pixels, just outside its edge.
+inline constexpr float kButtonRingWidth = 3;
 
 // Widgets drawn by ImGui (sliders, scroll bars, dropdowns, toggles).
 inline constexpr Color kWidgetTrack{0.08f, 0.11f, 0.16f, 0.85f};

@@ -157,6 +157,8 @@ class UiWalk {
 
   bool drawWidget(const GameObject& object, const PixelRect& at, float& sunk) {
     if (auto* button = enabledComponent<Button>(object)) return drawButton(*button, at, sunk), true;
+    if (auto* button = enabledComponent<HoldButton>(object))
+      return drawHoldButton(*button, at, sunk), true;
     if (auto* slider = enabledComponent<Slider>(object)) return drawSlider(*slider, at), true;
     if (auto* bar = enabledComponent<Scrollbar>(object)) return drawScrollbar(*bar, at), true;
     if (auto* dropdown = enabledComponent<Dropdown>(object))
@@ -269,22 +271,45 @@ class UiWalk {
                                 }});
   }
 
-  // A raised rounded button: shadow, body in the button image's colour (or its
-  // picture), a light rim on top; brighter when hovered, darker and sunk while
-  // held (its children sink with it), faded when it cannot be pressed.
+  // A button, pressed by a click on it.
   void drawButton(const Button& button, const PixelRect& at, float& sunk) {
-    const GameObject& object = button.gameObject();
-    const Image* image = enabledComponent<Image>(object);
+    bool clicked = pointerArea(at, button.pressable());
+    if (clicked) queue(button, "press", "", [](Button& live) { live.press(); });
+    drawRaised(button.gameObject(), at, ImGui::IsItemActive(), button.pressable(), sunk);
+  }
+
+  // A hold button looks like a button; it is held from the pointer's press to
+  // its release (and drawn held while a script holds it).
+  void drawHoldButton(const HoldButton& button, const PixelRect& at, float& sunk) {
+    pointerArea(at, button.pressable());
+    if (ImGui::IsItemActivated()) queue(button, "hold", "", [](HoldButton& live) { live.hold(); });
+    if (ImGui::IsItemDeactivated())
+      queue(button, "release", "", [](HoldButton& live) { live.release(); });
+    bool held = ImGui::IsItemActive() || button.held();
+    drawRaised(button.gameObject(), at, held, button.pressable(), sunk);
+  }
+
+  // The pointer's area of a button at `at`; true when it was clicked. The item
+  // it submits is the one ImGui::IsItem… then asks about.
+  bool pointerArea(const PixelRect& at, bool pressable) {
     ImGui::SetCursorScreenPos(minOf(at));
-    ImGui::BeginDisabled(!button.pressable());
+    ImGui::BeginDisabled(!pressable);
     bool clicked =
         ImGui::InvisibleButton("##button", {std::max(at.width, 1.0f), std::max(at.height, 1.0f)});
-    bool held = ImGui::IsItemActive();
-    bool hovered = ImGui::IsItemHovered();
     ImGui::EndDisabled();
-    if (clicked) queue(button, "press", "", [](Button& live) { live.press(); });
+    return clicked;
+  }
+
+  // A raised rounded button: shadow, body in the button image's colour (or its
+  // picture), a light rim on top; brighter when hovered, darker and sunk while
+  // held (its children sink with it), faded when it cannot be pressed; ringed in
+  // its outline's colour while it has an enabled outline.
+  void drawRaised(const GameObject& object, const PixelRect& at, bool held, bool pressable,
+                  float& sunk) {
+    const Image* image = enabledComponent<Image>(object);
+    bool hovered = ImGui::IsItemHovered();
     float shade = held ? theme::kPressShade : hovered ? theme::kHoverShade : 1;
-    float alpha = button.pressable() ? 1 : theme::kDisabledAlpha;
+    float alpha = pressable ? 1 : theme::kDisabledAlpha;
     sunk = held ? pixelsOf(theme::kPressDepth) : 0;
     PixelRect body = at;
     body.y += sunk;
@@ -304,6 +329,14 @@ class UiWalk {
     }
     if (const Text* own = enabledComponent<Text>(object))
       drawText(*own, enabledComponent<Outline>(object), body);
+    if (const Outline* ring = enabledComponent<Outline>(object)) drawRing(*ring, body);
+  }
+
+  void drawRing(const Outline& ring, const PixelRect& body) {
+    float width = pixelsOf(std::max(std::abs(ring.distance.x), theme::kButtonRingWidth));
+    float gap = width * 0.5f;
+    PixelRect around{body.x - gap, body.y - gap, body.width + 2 * gap, body.height + 2 * gap};
+    list_->AddRect(minOf(around), maxOf(around), packed(ring.color), roundingOf(around), 0, width);
   }
 
   // Scales ImGui's font to `referenceSize` and pads the widget frame to fill `height`.

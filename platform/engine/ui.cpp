@@ -8,6 +8,15 @@
 
 namespace hs {
 
+namespace {
+
+// A control takes presses while it is interactable, enabled and its object active.
+bool pressableControl(const Component& control, bool interactable) {
+  return interactable && control.enabled() && control.gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
 void UiRect::reflect(TypeBuilder<UiRect>& t) {
   t.field("anchorMin", &UiRect::anchorMin)
       .field("anchorMax", &UiRect::anchorMax)
@@ -64,13 +73,28 @@ void Button::checkData(std::vector<std::string>& problems) const {
 }
 
 bool Button::pressable() const {
-  return interactable && enabled() && gameObject().activeInHierarchy();
+  return pressableControl(*this, interactable);
 }
 
 bool Button::press() {
   if (!pressable()) return false;
   onClick.fire();
   return true;
+}
+
+void HoldButton::reflect(TypeBuilder<HoldButton>& t) {
+  t.field("interactable", &HoldButton::interactable)
+      .op("hold", &HoldButton::hold)
+      .op("release", &HoldButton::release);
+}
+
+bool HoldButton::pressable() const {
+  return pressableControl(*this, interactable);
+}
+
+bool HoldButton::hold() {
+  holding_ = pressable();
+  return holding_;
 }
 
 void Slider::reflect(TypeBuilder<Slider>& t) {

@@ -76,6 +76,28 @@ class Button : public Component {
   void checkData(std::vector<std::string>& problems) const override;
 };
 
+// A button that is down while a pointer (or a script) holds it, for controls
+// that act as long as they are held (steering, pedals). hold() and release()
+// bracket the press; it lets go by itself when it is disabled or its object is
+// deactivated, and reads as not held while it cannot be pressed.
+class HoldButton : public Component {
+ public:
+  bool interactable = true;
+
+  static void reflect(TypeBuilder<HoldButton>& t);
+
+  // Starts holding; false, and not held, when the button cannot be pressed.
+  bool hold();
+  void release() { holding_ = false; }
+  bool held() const { return holding_ && pressable(); }
+  bool pressable() const;
+
+  void onDisable() override { release(); }
+
+ private:
+  bool holding_ = false;
+};
+
 // A value between minValue and maxValue; onValueChanged gets the new value.
 class Slider : public Component {
  public:

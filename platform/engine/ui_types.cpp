@@ -9,6 +9,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.component<Text>("Text");
   registry.component<Image>("Image");
   registry.component<Button>("Button");
+  registry.component<HoldButton>("HoldButton");
   registry.component<Slider>("Slider");
   registry.component<Scrollbar>("Scrollbar");
   registry.component<Dropdown>("Dropdown");

@@ -273,4 +273,52 @@ void DashboardButton::shiftGear(float lever) {
     vehicle->setReverse(lever > 0.5f);
 }
 
+namespace {
+
+bool isHeld(const Ref<HoldButton>& button) {
+  const HoldButton* live = button.get();
+  return live && live->held();
+}
+
+}  // namespace
+
+void TouchDriving::update() {
+  bool touchMode = VehicleController::mobileControlMode == kControlTouchButtons;
+  if (GameObject* root = steeringButtons.get(); root && root->activeSelf() != touchMode)
+    root->setActive(touchMode);
+  // Hidden steering buttons are not held (a HoldButton lets go when hidden).
+  bool left = isHeld(steerLeft), right = isHeld(steerRight);
+  bool gas = isHeld(accelerate), stop = isHeld(brake);
+  VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
+  if (!vehicle || !(left || right || gas || stop)) return letGo();
+  driving_ = true;
+  // Other modes steer by their own means: the pedals leave the steering alone.
+  steering_ = touchMode;
+  if (steering_) vehicle->steerInput = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  vehicle->throttleInput = gas ? 1 : 0;
+  vehicle->brakeInput = stop ? 1 : 0;
+}
+
+void TouchDriving::onDisable() {
+  letGo();
+}
+
+void TouchDriving::letGo() {
+  VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
+  if (driving_ && vehicle) vehicle->throttleInput = vehicle->brakeInput = 0;
+  if (steering_ && vehicle) vehicle->steerInput = 0;
+  driving_ = steering_ = false;
+}
+
+void TouchDriving::checkData(std::vector<std::string>& problems) const {
+  const std::pair<const char*, bool> references[] = {
+      {"steeringButtons", static_cast<bool>(steeringButtons)},
+      {"steerLeft", static_cast<bool>(steerLeft)},
+      {"steerRight", static_cast<bool>(steerRight)},
+      {"accelerate", static_cast<bool>(accelerate)},
+      {"brake", static_cast<bool>(brake)}};
+  for (const auto& [field, set] : references)
+    if (!set) problems.push_back(std::string(field) + " is not set in the scene");
+}
+
 }  // namespace hs

@@ -68,6 +68,14 @@ void DashboardButton::reflect(TypeBuilder<DashboardButton>& t) {
       .op("shiftGear", &DashboardButton::shiftGear);
 }
 
+void TouchDriving::reflect(TypeBuilder<TouchDriving>& t) {
+  t.field("steeringButtons", &TouchDriving::steeringButtons)
+      .field("steerLeft", &TouchDriving::steerLeft)
+      .field("steerRight", &TouchDriving::steerRight)
+      .field("accelerate", &TouchDriving::accelerate)
+      .field("brake", &TouchDriving::brake);
+}
+
 void registerVehicleTypes(TypeRegistry& registry) {
   TypeInfo& vehicle = registry.component<VehicleController>("VehicleController");
   // speed is computed from the chassis; scripts read it like a field.
@@ -82,6 +90,7 @@ void registerVehicleTypes(TypeRegistry& registry) {
                   }});
   registry.component<FollowCamera>("FollowCamera");
   registry.component<DashboardButton>("DashboardButton");
+  registry.component<TouchDriving>("TouchDriving");
 }
 
 }  // namespace hs

@@ -39,6 +39,15 @@ expect 2 "--frame-time: expected seconds from 0.0001 to 1, got \"nan\"" --headle
 expect 2 "--frame-time: expected seconds from 0.0001 to 1, got \"inf\"" run-scenario x.scn --frame-time inf
 expect 2 "--frames: expected a whole number of frames, 0 or more, got \"abc\"" --headless --frames abc
 expect 2 "--frames: expected a whole number of frames, 0 or more, got \"-1\"" --headless --frames -1
+for size in 960 960x 960x720a x720 319x720 960x239 7681x720 960x4321 -960x720; do
+  expect 2 "--window: expected WIDTHxHEIGHT from 320x240 to 7680x4320, got \"$size\"" \
+    run-scenario x.scn --windowed --window "$size"
+done
+expect 2 "--window: expected WIDTHxHEIGHT" --window 4x3
+expect 2 "--window: expected WIDTHxHEIGHT" play --window 4x3
+expect 2 "--window requires --windowed" run-scenario x.scn --window 960x720
+expect 2 "--headless excludes --window" --headless --window 960x720
+expect 0 "--window WIDTHxHEIGHT" run-scenario --help
 expect 2 "the scenes are: splash, startMenu, shop" "${data[@]}" --headless --scene nosuch
 expect 1 "/dev/null: not a regular file" run-scenario /dev/null
 expect 1 "$scratch: not a regular file" run-scenario "$scratch"

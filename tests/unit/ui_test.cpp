@@ -78,6 +78,33 @@ TEST_F(UiTest, ButtonPressReachesOnClickOnlyWhenPressable) {
   EXPECT_EQ(probe().clicks, 1);
 }
 
+TEST_F(UiTest, HoldButtonIsHeldFromHoldToReleaseOnlyWhilePressable) {
+  GameObject& panel = engine().createObject("panel");
+  auto& button = panel.createChild("steer").addComponent<HoldButton>();
+  EXPECT_FALSE(button.held());
+  EXPECT_TRUE(button.hold());
+  EXPECT_TRUE(button.held());
+  button.release();
+  EXPECT_FALSE(button.held());
+
+  button.interactable = false;
+  EXPECT_FALSE(button.hold());
+  EXPECT_FALSE(button.held());
+  button.interactable = true;
+
+  // Hidden while held: it lets go and stays up when shown again.
+  button.hold();
+  panel.setActive(false);
+  EXPECT_FALSE(button.held());
+  panel.setActive(true);
+  EXPECT_FALSE(button.held());
+
+  button.hold();
+  button.setEnabled(false);
+  button.setEnabled(true);
+  EXPECT_FALSE(button.held());
+}
+
 TEST_F(UiTest, DropdownFiresItsBindingsWithTheNewIndexAndClamps) {
   auto& dropdown = engine().createObject("quality").addComponent<Dropdown>();
   dropdown.options = {"Low", "Medium", "High"};

@@ -14,6 +14,7 @@ class VehicleTest : public testing::PlatformTest {
   }
   void TearDown() override {
     VehicleController::activePlayerVehicle.reset();
+    VehicleController::mobileControlMode = kControlTouchButtons;
     PlatformTest::TearDown();
   }
 
@@ -102,6 +103,79 @@ TEST_F(VehicleTest, ThrottleKeyDrivesInTheGearTheLeverChose) {
   vehicle_->setReverse(false);
   advance(4);
   EXPECT_GT(position().z, 1);
+}
+
+// The driving buttons, the steering ones under their own root, with their TouchDriving.
+struct TouchPad {
+  GameObject* steering;
+  HoldButton *left, *right, *gas, *brake;
+  TouchDriving* driving;
+};
+
+TouchPad addTouchPad(Engine& engine) {
+  GameObject& canvas = engine.createObject("VehicleCanvas");
+  GameObject& steering = canvas.createChild("Steering");
+  auto button = [](GameObject& parent, const char* name) {
+    return &parent.createChild(name).addComponent<HoldButton>();
+  };
+  TouchPad pad{&steering,
+               button(steering, "Left"),
+               button(steering, "Right"),
+               button(canvas, "Gas"),
+               button(canvas, "Brake"),
+               nullptr};
+  pad.driving = &canvas.addComponent<TouchDriving>();
+  pad.driving->steeringButtons = &steering;
+  pad.driving->steerLeft = pad.left;
+  pad.driving->steerRight = pad.right;
+  pad.driving->accelerate = pad.gas;
+  pad.driving->brake = pad.brake;
+  return pad;
+}
+
+TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleAndSteerOnlyInTheirMode) {
+  VehicleController::activePlayerVehicle = vehicle_;
+  TouchPad pad = addTouchPad(engine());
+  advance(0.1f);
+  EXPECT_TRUE(pad.steering->activeSelf());  // touch buttons is the default mode
+
+  pad.gas->hold();
+  pad.right->hold();
+  advance(3);
+  EXPECT_GT(vehicle_->speed(), 15);
+  EXPECT_GT(position().x, 1);  // turned right
+  pad.right->release();
+  pad.gas->release();
+  pad.brake->hold();
+  advance(3);
+  EXPECT_LT(vehicle_->speed(), 1);
+  pad.brake->release();
+  advance(0.1f);
+  EXPECT_EQ(vehicle_->brakeInput, 0);  // let go: the inputs are back at rest
+  EXPECT_EQ(vehicle_->steerInput, 0);
+
+  // In another mode the steering buttons are hidden and let go; the pedals still
+  // drive and leave the steering to that mode (here a script).
+  pad.left->hold();
+  VehicleController::mobileControlMode = kControlSteeringWheel;
+  advance(0.1f);
+  EXPECT_FALSE(pad.steering->activeSelf());
+  EXPECT_FALSE(pad.left->held());
+  EXPECT_FALSE(pad.right->hold());
+  vehicle_->steerInput = 0.5f;
+  pad.gas->hold();
+  advance(2);
+  EXPECT_EQ(vehicle_->throttleInput, 1);
+  EXPECT_EQ(vehicle_->steerInput, 0.5f);
+  EXPECT_GT(vehicle_->speed(), 10);
+  pad.gas->release();
+  advance(0.1f);
+  EXPECT_EQ(vehicle_->throttleInput, 0);
+  EXPECT_EQ(vehicle_->steerInput, 0.5f);
+  VehicleController::mobileControlMode = kControlTouchButtons;
+  advance(0.1f);
+  EXPECT_TRUE(pad.steering->activeSelf());
+  EXPECT_FALSE(pad.left->held());  // shown again, not held again
 }
 
 TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
