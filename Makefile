@@ -47,8 +47,6 @@ fuzz: bootstrap
 SOAK_FRAMES ?= 3000000
 soak: build-release
 	@build/release/hs_soak $(SOAK_FRAMES)
-screenshots: build-debug
-	@bash scripts/screenshots.sh build/debug/haulstrike
 
 check-data: build-release
 	@build/release/haulstrike check-data
