@@ -308,11 +308,13 @@ def hud_controls():
         ui.icon("HitMarker", "crosshair", size=(80, 80), colour_name="#ff3b30", id="hit_marker",
                 active=False),
         walk_pad(),
+        # The health icon, bar and number sit on one chip, readable over any ground.
+        ui.panel("Vitals", at="bottom_left", position=(12, 56), size=(396, 56), colour_name="chip"),
         ui.icon("HealthIcon", "health", at="bottom_left", position=(24, 64), size=(40, 40)),
         ui.bar("HealthBar", 1.0, at="bottom_left", position=(76, 72), size=(240, 24),
                fill_id="health_bar"),
         ui.label("Health", "100", at="bottom_left", position=(326, 64), size=(70, 40),
-                 font="button", shadow=True, id="health_text"),
+                 font="button", id="health_text"),
         button("Fire", "FIRE", binding(controls, "WeaponSwitch", "FireWeapon"), style="danger",
                at="bottom_right", position=(-24, 24), size=(150, 110), font="heading"),
         button("Grenade", "", binding(controls, "GrenadeThrower", "ThrowGrenade"),
@@ -328,17 +330,19 @@ def hud_controls():
         button("Switch", "SWITCH", binding(controls, "WeaponSwitch", "NextWeapon"),
                style="secondary", at="bottom_right", position=(-24, 150), size=(150, 52),
                font="body"),
-        ui.label("Weapon", "", at="bottom_right", position=(-4, 208), size=(190, 32),
-                 font="body", shadow=True, id="weapon_name"),
+        ui.panel("WeaponPanel", at="bottom_right", position=(-24, 208), size=(190, 32),
+                 colour_name="chip", children=[
+                     ui.label("Weapon", "", at="stretch", size=(0, 0), font="body",
+                              id="weapon_name")]),
     ])
 
 
 # The walk pad's arrows: name, operation, turn of the up-pointing arrow icon, position.
 WALK_ARROWS = [
-    ("Forward", "Forward", 0, (100, 280)),
-    ("TurnLeft", "TurnLeft", 90, (16, 196)),
-    ("TurnRight", "TurnRight", -90, (184, 196)),
-    ("Back", "Back", 180, (100, 112)),
+    ("Forward", "Forward", 0, (100, 292)),
+    ("TurnLeft", "TurnLeft", 90, (16, 208)),
+    ("TurnRight", "TurnRight", -90, (184, 208)),
+    ("Back", "Back", 180, (100, 124)),
 ]
 
 
@@ -351,7 +355,7 @@ def walk_pad():
         arrow.children[0].rotation = [0, 0, turn]
         pad.add(arrow)
     pad.add(button("Stop", "STOP", binding("walk_pad", "WalkPad", "Stop"), style="neutral",
-                   at="bottom_left", position=(100, 196), size=(76, 76), font="small"))
+                   at="bottom_left", position=(100, 208), size=(76, 76), font="small"))
     return pad
 
 
