@@ -56,7 +56,7 @@ def loading_bar():
     step = 600 / LOADING_SEGMENTS
     segments = [ui.panel(f"Segment{i:02d}", "left", (6 + i * step, 0), (step - 6, 14),
                          colour_name="gold", active=False) for i in range(LOADING_SEGMENTS)]
-    bar = ui.panel("LoadingBar", "bottom", (0, 56), (612, 26), colour_name="track",
+    bar = ui.panel("LoadingBar", "bottom", (0, 20), (612, 26), colour_name="track",
                    children=segments)
     return bar.comp("Animator", controller="animators/splash_loading.json")
 
@@ -82,9 +82,11 @@ def objects():
                          size=(900, 100), id="title"),
                 ui.label("Tagline", "TRUCKS  ·  BUSES  ·  COMMANDO MISSIONS", position=(0, -52),
                          size=(900, 40), colour_name="text_muted")]),
-            ui.label("LoadingText", "LOADING...", at="bottom", position=(0, 90), size=(400, 40),
-                     font="button", shadow=True),
-            loading_bar(),
+            ui.panel("LoadingCard", "bottom", (0, 36), (660, 100), colour_name="chip", children=[
+                ui.label("LoadingText", "LOADING...", at="top", position=(0, -10), size=(400, 40),
+                         font="button"),
+                loading_bar(),
+            ]),
         ]).comp("SplashManager"),
         ads(),
         Obj("FacebookAds", id="facebook_ads", components=[component(
