@@ -3,7 +3,7 @@ strip that its scroll bar (and the arrows) moves, locks on the levels not yet
 won, the player's cash, and the ways back to the menu and the garage."""
 
 from lib import Obj, binding, component, ref, scene, ui
-from menu_backdrops import country_road
+from menu_backdrops import country_road_view
 from menu_parts import CLICK, TOP_ROW, button, button_sound, icon_button
 
 LEVELS = 10
@@ -55,9 +55,7 @@ def canvas():
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 2.2, -10], rotation=[6, 0, 0],
-            components=[component("Camera")]),
-        country_road(),
+        *country_road_view(),
         button_sound(),
         canvas(),
         Obj("StripScroll", components=[component(

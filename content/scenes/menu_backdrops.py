@@ -78,6 +78,13 @@ def country_road():
     return Obj("Backdrop", children=parts)
 
 
+def country_road_view():
+    """The menus' camera looking across the country road, and the road."""
+    camera = Obj("Main Camera", position=[0, 2.2, -10], rotation=[6, 0, 0],
+                 components=[component("Camera")])
+    return [camera, country_road()]
+
+
 def showroom_yard():
     """The shop's yard round the turntable: asphalt in a grass field, the garage's
     warehouse, lamps, containers and trees in a ring beyond the orbiting camera."""

@@ -3,7 +3,7 @@ free cash, settings, the rate-us dialog with its stars, the cross-promotion
 panel, the exit question (also on the back key) and the loading screens."""
 
 from lib import Obj, binding, component, ref, scene, ui
-from menu_backdrops import country_road
+from menu_backdrops import country_road_view
 from menu_parts import (TOP_ROW, button, button_sound, dialog, loading_panel, music,
                         no_network_panel, question_panel, settings_panel)
 
@@ -90,9 +90,7 @@ def canvas():
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 2.2, -10], rotation=[6, 0, 0],
-            components=[component("Camera")]),
-        country_road(),
+        *country_road_view(),
         button_sound(),
         *music(across_menus=True),
         Obj("Connection", id="connection", components=[

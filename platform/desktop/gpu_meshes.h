@@ -36,7 +36,7 @@ struct GpuPart {
 };
 
 // Levels of detail a mesh can have: the full one and two coarser stand-ins.
-inline constexpr int kDetailLevels = 3;
+inline constexpr int kDetailLevels = static_cast<int>(kLodNodeNames.size()) + 1;
 
 struct GpuMesh {
   // levels[0] is the full detail; a coarser level without parts falls back to

@@ -123,7 +123,8 @@ std::vector<MeshVertex> plane() {
 }  // namespace
 
 std::vector<MeshVertex> buildMesh(MeshShape shape, int detailLevel) {
-  Roundness cut = kRoundness[static_cast<std::size_t>(std::clamp(detailLevel, 0, 2))];
+  Roundness cut = kRoundness[static_cast<std::size_t>(
+      std::clamp(detailLevel, 0, static_cast<int>(kRoundness.size()) - 1))];
   switch (shape) {
     case MeshShape::Box:
       return box();

@@ -33,6 +33,7 @@ constexpr int kMultisamples = 4;
 // all by what spans less than the last (a speck of shadow).
 constexpr std::array<float, 2> kCoarserBelow{0.2f, 0.06f};
 constexpr float kSmallestCaster = 0.015f;
+static_assert(kCoarserBelow.size() + 1 == kDetailLevels, "a threshold below each coarser level");
 // Fog thickens with the square of the distance; at 1/density metres it hides 63 %.
 constexpr float kFogDensity = 1.0f / 230;
 
@@ -333,6 +334,7 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
   const int level = detailLevel(span);
   const std::vector<GpuPart>& drawn = mesh->partsAt(level);
   const std::vector<GpuPart>& cast = mesh->partsAt(std::min(level + 1, kDetailLevels - 1));
+  const bool mirrored = mirrors(model);
   // What the camera sees and what casts shadows, one set of parts or two.
   auto add = [&](const GpuPart& part, bool seenPart, unsigned castsPart) {
     Item item{.part = &part,
@@ -344,7 +346,7 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .distance = away,
               .variant = static_cast<int>(renderer.surface) * 2 + (part.picture || picture ? 1 : 0),
               .flat = flat,
-              .mirrored = mirrors(model),
+              .mirrored = mirrored,
               .seen = seenPart};
     item.transparent = item.instance.color.a < 0.999f;
     item.shadowCascades = item.transparent ? 0 : castsPart;
@@ -432,11 +434,11 @@ void SceneRenderer::drawShadows() {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::fitCascades(const View& view, const RenderQuality& quality) {
+void SceneRenderer::fitCascades(const View& view) {
   float end = shadowDistance(view);
-  float split = quality.nearCascade ? std::min(kNearCascadeEnd, end) : view.nearClip;
+  float split = quality_.nearCascade ? std::min(kNearCascadeEnd, end) : view.nearClip;
   cascades_[0].mapSize = kShadowMapSize;
-  cascades_[1].mapSize = std::min(quality.farShadowMap, kShadowMapSize);
+  cascades_[1].mapSize = std::min(quality_.farShadowMap, kShadowMapSize);
   cascades_[0].begin = view.nearClip;
   cascades_[0].end = cascades_[1].begin = split;
   cascades_[1].end = end;
@@ -516,12 +518,11 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   const float time = static_cast<float>(engine.time().unscaledTime());
   const Application& app = engine.application();
   quality_ = renderQualityFor(app.qualityLevel(), static_cast<int>(app.qualityLevelNames().size()));
-  const RenderQuality& quality = quality_;
-  fitCascades(view, quality);
+  fitCascades(view);
   collect(engine, view, Culling(view, cascades_));
   drawShadows();
 
-  if (quality.multisample)
+  if (quality_.multisample)
     multisampled_.bind(width, height);
   else
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -552,7 +553,7 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
-  if (quality.multisample) multisampled_.resolve();
+  if (quality_.multisample) multisampled_.resolve();
   return stats_;
 }
 

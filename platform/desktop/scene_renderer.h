@@ -124,7 +124,8 @@ class SceneRenderer {
   // The detail level of a mesh whose bounding sphere spans this share of the
   // view's height.
   static int detailLevel(float span);
-  void fitCascades(const View& view, const RenderQuality& quality);
+  // Fits this frame's cascades to the view at quality_.
+  void fitCascades(const View& view);
   void drawShadows();
   static float shadowDistance(const View& view);
   // Uses the variant's program with this frame's view, sun and fog.
@@ -136,6 +137,7 @@ class SceneRenderer {
   TextureCache& textures_;
   GpuMeshes meshes_;
   std::array<std::unique_ptr<LitVariant>, 24> variants_;
+  // This frame's, from the application's quality level.
   RenderQuality quality_;
   GlProgram caster_;
   ShadowMap shadowMap_;

@@ -14,8 +14,6 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  // The most texels along a side of one map.
-  int size() const { return size_; }
   // Binds the atlas as the target; restore the window's target after.
   void beginDrawing();
   // Clears map `index`, using `used` texels along its sides from its corner,
