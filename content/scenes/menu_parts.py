@@ -37,6 +37,14 @@ def dialog(size, children):
                     children=children)
 
 
+def lock_badge(top, id=None):
+    """The lock of a locked selection card: a round badge across the card's top edge
+    (`top`: the edge's height above the card's centre)."""
+    return ui.panel("Lock", position=(0, top), size=(58, 58), id=id,
+                    colour_name=(ui.PALETTE["panel"][0], 1.0),
+                    children=[ui.icon("Icon", "lock", size=(38, 38))])
+
+
 def icon_button(name, icon_name, *bindings, **placement):
     return ui.icon_button(name, icon_name, clicks(*bindings), **placement)
 

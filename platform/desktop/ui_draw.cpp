@@ -32,6 +32,14 @@ Color shaded(Color c, float factor) {
 Color faded(Color c, float alpha) {
   return {c.r, c.g, c.b, c.a * alpha};
 }
+// The look of a button that cannot be pressed: mostly grey and darker, as opaque as before.
+Color greyed(Color c) {
+  float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  auto channel = [grey](float value) {
+    return (grey + (value - grey) * theme::kDisabledSaturation) * theme::kDisabledShade;
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
 ImVec2 minOf(const PixelRect& r) {
   return {r.x, r.y};
 }
@@ -302,30 +310,28 @@ class UiWalk {
 
   // A raised rounded button: shadow, body in the button image's colour (or its
   // picture), a light rim on top; brighter when hovered, darker and sunk while
-  // held (its children sink with it), faded when it cannot be pressed; ringed in
+  // held (its children sink with it), greyed when it cannot be pressed; ringed in
   // its outline's colour while it has an enabled outline.
   void drawRaised(const GameObject& object, const PixelRect& at, bool held, bool pressable,
                   float& sunk) {
     const Image* image = enabledComponent<Image>(object);
     bool hovered = ImGui::IsItemHovered();
     float shade = held ? theme::kPressShade : hovered ? theme::kHoverShade : 1;
-    float alpha = pressable ? 1 : theme::kDisabledAlpha;
+    auto look = [pressable, shade](Color c) { return pressable ? shaded(c, shade) : greyed(c); };
     sunk = held ? pixelsOf(theme::kPressDepth) : 0;
     PixelRect body = at;
     body.y += sunk;
     unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
     if (picture) {
-      drawPicture(picture, object, body, clamp01(image->fillAmount()),
-                  faded(shaded(image->color, shade), alpha));
+      drawPicture(picture, object, body, clamp01(image->fillAmount()), look(image->color));
     } else {
       Color base = image ? image->color : kDefaultButton;
       float rounding = roundingOf(at);
       if (!held && base.a > 0.3f) drawShadow(at, rounding);
-      list_->AddRectFilled(minOf(body), maxOf(body), packed(faded(shaded(base, shade), alpha)),
-                           rounding);
+      list_->AddRectFilled(minOf(body), maxOf(body), packed(look(base)), rounding);
       list_->AddRectFilled(
           {body.x + 1, body.y + 1}, {body.x + body.width - 1, body.y + body.height * 0.5f},
-          packed(faded(theme::kHighlight, alpha * base.a)), rounding, ImDrawFlags_RoundCornersTop);
+          packed(faded(theme::kHighlight, base.a)), rounding, ImDrawFlags_RoundCornersTop);
     }
     if (const Text* own = enabledComponent<Text>(object))
       drawText(*own, enabledComponent<Outline>(object), body);
