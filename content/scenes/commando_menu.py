@@ -6,8 +6,8 @@ no-network notices and the loading screens."""
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_mission import MISSIONS, WEAPONS as FIGURES
 from menu_backdrops import commando_pad
-from menu_parts import (CLICK, TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
-                        lock_badge, music, question_panel, settings_panel)
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, card_band, dialog, icon_button,
+                        loading_panel, lock_badge, music, question_panel, settings_panel)
 
 # (name, price in coins, description, picture under pictures/weapons/)
 WEAPONS = [
@@ -75,6 +75,8 @@ def difficulty_panel():
 
 
 MISSION_CARD = (270, 280)
+# From one mission card's centre to the next.
+MISSION_PAGE = 300
 # What a mission card shows of its main task: the line and the picture.
 OBJECTIVES = {
     "smg": ("FIND THE SMG", "smg"),
@@ -94,7 +96,7 @@ def briefing(mission):
     kinds = [task[0] for task in mission["tasks"]]
     line, picture = OBJECTIVES[[kind for kind in kinds if kind != ESCAPE][-1]]
     enemies = f"{len(mission['enemies'])} ENEMIES"
-    return line, picture, f"{enemies} \u00b7 ESCAPE" if ESCAPE in kinds else enemies
+    return line, picture, f"{enemies} · ESCAPE" if ESCAPE in kinds else enemies
 
 
 def mission_button(number, mission):
@@ -104,7 +106,7 @@ def mission_button(number, mission):
     width, height = MISSION_CARD
     top = height / 2
     return Obj(f"Level{number}", id=f"level{number}", components=[
-        ui.rect("center", ((number - 1) * 300, 0), MISSION_CARD),
+        ui.rect("center", ((number - 1) * MISSION_PAGE, 0), MISSION_CARD),
         component("Image", color=ui.tint((ui.PALETTE["card"][0], 1.0))),
         component("Button", onClick=[CLICK, op("levels", "LevelController", "LevelIndex", number)])],
         children=[
@@ -113,16 +115,14 @@ def mission_button(number, mission):
             ui.panel("Objective", position=(0, 20), size=(96, 96), colour_name="neutral",
                      children=[ui.icon("Icon", picture, size=(80, 80))]),
             ui.label("Task", line, position=(0, -56), size=(width - 20, 32)),
-            ui.panel("Enemies", position=(0, 22 - top), size=(width - 24, 40), colour_name="chip",
-                     children=[ui.label("Text", enemies, at="stretch", size=(0, 0), font="small",
-                                        colour_name="text_muted")]),
+            card_band("Enemies", enemies, MISSION_CARD, font="small", colour_name="text_muted"),
             lock_badge(top, id=f"lock{number}"),
         ])
 
 
 def level_panel():
     strip = Obj("Strip", id="strip", components=[
-        ui.rect("center", (0, -10), MISSION_CARD), component("ScrollSnap", pageWidth=300)],
+        ui.rect("center", (0, -10), MISSION_CARD), component("ScrollSnap", pageWidth=MISSION_PAGE)],
         children=[mission_button(n, mission) for n, mission in enumerate(MISSIONS, 1)])
     return screen("LevelPanel", "level_panel", "SELECT MISSION", [
         strip,

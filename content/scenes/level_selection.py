@@ -5,7 +5,8 @@ won, the player's cash, and the ways back to the menu and the garage."""
 from lib import Obj, binding, component, ref, scene, ui
 from levels import LEVELS
 from menu_backdrops import country_road_view
-from menu_parts import CLICK, TOP_ROW, button, button_sound, icon_button, lock_badge
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, card_band, icon_button,
+                        lock_badge)
 
 SPACING = 190
 CARD = (160, 230)
@@ -37,8 +38,7 @@ def level_button(number, kind):
     children += [
         ui.label("Label", str(number), position=(0, top - 59), size=(140, 70), font="hero"),
         ui.icon("Kind", picture, position=(0, -14), size=(80, 80)),
-        ui.panel("KindTitle", position=(0, 20 - top), size=(CARD[0] - 14, 40), colour_name="chip",
-                 children=[ui.label("Text", title, at="stretch", size=(0, 0))]),
+        card_band("KindTitle", title, CARD),
     ]
     return Obj(f"Level{number}", id=f"level{number}", children=children, components=[
         ui.rect("center", ((number - 1) * SPACING, 0), CARD),

@@ -45,6 +45,14 @@ def lock_badge(top, id=None):
                     children=[ui.icon("Icon", "lock", size=(38, 38))])
 
 
+def card_band(name, text, card_size, font="body", colour_name="text"):
+    """A dark band along the bottom of a selection card, its text centred on it."""
+    width, height = card_size
+    return ui.panel(name, position=(0, 20 - height / 2), size=(width - 14, 40), colour_name="chip",
+                    children=[ui.label("Text", text, at="stretch", size=(0, 0), font=font,
+                                       colour_name=colour_name)])
+
+
 def icon_button(name, icon_name, *bindings, **placement):
     return ui.icon_button(name, icon_name, clicks(*bindings), **placement)
 
