@@ -29,7 +29,7 @@ def card(size):
     """The themed card a dialog's title, text and buttons stand on: opaque, so the
     level never shows through its text."""
     return ui.panel("Card", position=(0, 20), size=size,
-                    colour_name=(ui.PALETTE["panel"][0], 1.0))
+                    colour_name="dialog")
 
 
 def panel(name, id, title, children, jingle=None, title_colour="title"):

@@ -33,7 +33,7 @@ def button(name, text, *bindings, **placement):
 def dialog(size, children):
     """A dialog's body: the theme's panel colour, opaque, so the screen under it never
     shows through its text."""
-    return ui.panel("Dialog", size=size, colour_name=(ui.PALETTE["panel"][0], 1.0),
+    return ui.panel("Dialog", size=size, colour_name="dialog",
                     children=children)
 
 
