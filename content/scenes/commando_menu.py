@@ -107,7 +107,7 @@ def mission_button(number, mission):
     top = height / 2
     return Obj(f"Level{number}", id=f"level{number}", components=[
         ui.rect("center", ((number - 1) * MISSION_PAGE, 0), MISSION_CARD),
-        component("Image", color=ui.tint((ui.PALETTE["card"][0], 1.0))),
+        component("Image", color=ui.tint("card_solid")),
         component("Button", onClick=[CLICK, op("levels", "LevelController", "LevelIndex", number)])],
         children=[
             ui.label("Label", f"MISSION {number}", position=(0, top - 48), size=(250, 44),

@@ -41,7 +41,7 @@ def lock_badge(top, id=None):
     """The lock of a locked selection card: a round badge across the card's top edge
     (`top`: the edge's height above the card's centre)."""
     return ui.panel("Lock", position=(0, top), size=(58, 58), id=id,
-                    colour_name=(ui.PALETTE["panel"][0], 1.0),
+                    colour_name="dialog",
                     children=[ui.icon("Icon", "lock", size=(38, 38))])
 
 

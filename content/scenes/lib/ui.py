@@ -17,6 +17,7 @@ PALETTE = {
     "panel": ("#121a26", 0.92),
     "dialog": ("#121a26", 1.0),
     "card": ("#1e2a3a", 0.96),
+    "card_solid": "#1e2a3a",
     "chip": ("#0d141d", 0.72),
     "backdrop": ("#05080d", 0.62),
     "track": ("#0b1119", 0.85),
