@@ -209,6 +209,100 @@ def enemy():
     return emblem(union(target, ticks), RED) + emblem(figure, STEEL, outline=0.06, shadow=False)
 
 
+GUNMETAL = ("#7d8796", "#2b313b")
+WOOD = ("#d9975a", "#7d4a22")
+ARMY = ("#9fb36a", "#4a5e2a")
+
+
+def tilted_box(cx, cy, half_w, half_h, degrees, radius=0.02):
+    return turned(box(cx, cy, half_w, half_h, radius), degrees, cx, cy)
+
+
+def gun(metal, wood=(), army=(), marks=()):
+    """A weapon seen from its side, muzzle to the right: metal parts, then wood and
+    olive furniture over them, then dark details."""
+    layers = emblem(union(*metal), GUNMETAL, outline=0.04)
+    if wood:
+        layers += emblem(union(*wood), WOOD, outline=0.04, shadow=False)
+    if army:
+        layers += emblem(union(*army), ARMY, outline=0.04, shadow=False)
+    for mark in marks:
+        layers += detail(mark, "#161b26")
+    return layers
+
+
+def assault_rifle():
+    return gun(metal=[box(-0.12, 0.06, 0.36, 0.09), segment(0.2, 0.09, 0.94, 0.09, 0.025),
+                      box(-0.08, 0.2, 0.1, 0.03), segment(0.74, 0.09, 0.74, 0.18, 0.02),
+                      polygon([(-0.02, -0.02), (0.14, -0.02), (0.2, -0.4), (0.04, -0.42)])],
+               wood=[polygon([(-0.5, 0.12), (-0.9, 0.06), (-0.94, -0.12), (-0.5, -0.02)]),
+                     box(0.38, 0.07, 0.17, 0.06), tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
+               marks=[segment(-0.26, 0.06, 0.1, 0.06, 0.012)])
+
+
+def shotgun():
+    return gun(metal=[box(-0.2, 0.06, 0.24, 0.08), segment(0.0, 0.11, 0.96, 0.11, 0.03),
+                      segment(0.0, 0.02, 0.8, 0.02, 0.028)],
+               wood=[polygon([(-0.42, 0.12), (-0.94, 0.02), (-0.96, -0.16), (-0.42, -0.02)]),
+                     box(0.5, 0.02, 0.16, 0.05), tilted_box(-0.36, -0.1, 0.05, 0.1, -20)])
+
+
+def smg():
+    return gun(metal=[box(-0.06, 0.08, 0.32, 0.1), segment(0.2, 0.1, 0.66, 0.1, 0.03),
+                      box(0.02, -0.32, 0.06, 0.26), tilted_box(-0.26, -0.14, 0.055, 0.14, -10),
+                      segment(-0.38, 0.14, -0.78, 0.14, 0.025),
+                      segment(-0.78, 0.14, -0.78, -0.08, 0.025),
+                      segment(-0.78, -0.08, -0.42, 0.0, 0.025)],
+               marks=[circle(0.2, 0.08, 0.035)])
+
+
+def rpg_launcher():
+    warhead = union(polygon([(0.5, 0.1), (0.66, 0.18), (0.92, 0.05), (0.92, -0.05),
+                             (0.66, -0.18), (0.5, -0.1)]), circle(0.9, 0.0, 0.06))
+    return gun(metal=[segment(-0.9, 0.0, 0.52, 0.0, 0.075), box(-0.1, 0.14, 0.08, 0.06)],
+               wood=[box(-0.28, 0.0, 0.2, 0.085, 0.03), tilted_box(-0.2, -0.18, 0.05, 0.11, -10),
+                     tilted_box(0.1, -0.18, 0.05, 0.11, -10)],
+               army=[warhead])
+
+
+def remote_bomb():
+    block = box(-0.1, -0.16, 0.62, 0.34, 0.06)
+    device = box(0.2, 0.22, 0.3, 0.14, 0.04)
+    return (gun(metal=[device, segment(0.38, 0.34, 0.6, 0.82, 0.03)], army=[block],
+                marks=[box(-0.1, -0.06, 0.62, 0.025), box(-0.1, -0.3, 0.62, 0.025)])
+            + detail(box(0.14, 0.22, 0.16, 0.07, 0.02), "#53f28b")
+            + detail(circle(0.4, 0.22, 0.05), "#ff4d4d"))
+
+
+def sniper():
+    return gun(metal=[box(-0.16, 0.04, 0.3, 0.07), segment(0.1, 0.06, 0.98, 0.06, 0.02),
+                      box(-0.12, 0.28, 0.26, 0.055, 0.05), box(-0.12, 0.17, 0.05, 0.06),
+                      circle(-0.38, 0.28, 0.07), circle(0.14, 0.28, 0.08),
+                      segment(0.5, 0.02, 0.42, -0.34, 0.018),
+                      segment(0.5, 0.02, 0.6, -0.34, 0.018)],
+               wood=[polygon([(-0.44, 0.08), (-0.96, 0.06), (-0.96, -0.18), (-0.74, -0.1),
+                              (-0.44, -0.06)]), tilted_box(-0.36, -0.12, 0.045, 0.1, -25)])
+
+
+def machine_gun():
+    jacket = box(0.5, 0.1, 0.26, 0.07, 0.03)
+    holes = union(*(circle(0.34 + 0.11 * i, 0.1, 0.026) for i in range(4)))
+    return gun(metal=[box(-0.2, 0.08, 0.32, 0.13), jacket, segment(0.7, 0.1, 0.98, 0.1, 0.03),
+                      segment(0.62, 0.04, 0.52, -0.36, 0.02),
+                      segment(0.62, 0.04, 0.74, -0.36, 0.02),
+                      tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
+               wood=[polygon([(-0.5, 0.14), (-0.94, 0.08), (-0.96, -0.1), (-0.5, -0.02)])],
+               army=[box(-0.1, -0.22, 0.16, 0.14, 0.03)],
+               marks=[holes])
+
+
+def grenade_launcher():
+    drum = box(-0.02, 0.02, 0.24, 0.2, 0.08)
+    return gun(metal=[drum, segment(0.2, 0.06, 0.8, 0.06, 0.09), box(-0.36, 0.1, 0.14, 0.07),
+                      tilted_box(-0.34, -0.12, 0.05, 0.12, -15)],
+               army=[polygon([(-0.48, 0.14), (-0.92, 0.06), (-0.94, -0.14), (-0.48, -0.02)])],
+               marks=[segment(-0.16, y, 0.12, y, 0.018) for y in (0.12, 0.02, -0.08)])
+
 
 # The level kinds of the level-selection cards.
 
@@ -323,100 +417,6 @@ def tank():
     return (emblem(tracks, SLATE) + detail(union(*(circle(x, -0.4, 0.1) for x in
                                                    (-0.6, -0.3, 0.0, 0.3, 0.6))), gradient(STEEL))
             + emblem(union(hull, turret), ARMY, shadow=False) + gloss(turret, 0.2))
-
-GUNMETAL = ("#7d8796", "#2b313b")
-WOOD = ("#d9975a", "#7d4a22")
-ARMY = ("#9fb36a", "#4a5e2a")
-
-
-def tilted_box(cx, cy, half_w, half_h, degrees, radius=0.02):
-    return turned(box(cx, cy, half_w, half_h, radius), degrees, cx, cy)
-
-
-def gun(metal, wood=(), army=(), marks=()):
-    """A weapon seen from its side, muzzle to the right: metal parts, then wood and
-    olive furniture over them, then dark details."""
-    layers = emblem(union(*metal), GUNMETAL, outline=0.04)
-    if wood:
-        layers += emblem(union(*wood), WOOD, outline=0.04, shadow=False)
-    if army:
-        layers += emblem(union(*army), ARMY, outline=0.04, shadow=False)
-    for mark in marks:
-        layers += detail(mark, "#161b26")
-    return layers
-
-
-def assault_rifle():
-    return gun(metal=[box(-0.12, 0.06, 0.36, 0.09), segment(0.2, 0.09, 0.94, 0.09, 0.025),
-                      box(-0.08, 0.2, 0.1, 0.03), segment(0.74, 0.09, 0.74, 0.18, 0.02),
-                      polygon([(-0.02, -0.02), (0.14, -0.02), (0.2, -0.4), (0.04, -0.42)])],
-               wood=[polygon([(-0.5, 0.12), (-0.9, 0.06), (-0.94, -0.12), (-0.5, -0.02)]),
-                     box(0.38, 0.07, 0.17, 0.06), tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
-               marks=[segment(-0.26, 0.06, 0.1, 0.06, 0.012)])
-
-
-def shotgun():
-    return gun(metal=[box(-0.2, 0.06, 0.24, 0.08), segment(0.0, 0.11, 0.96, 0.11, 0.03),
-                      segment(0.0, 0.02, 0.8, 0.02, 0.028)],
-               wood=[polygon([(-0.42, 0.12), (-0.94, 0.02), (-0.96, -0.16), (-0.42, -0.02)]),
-                     box(0.5, 0.02, 0.16, 0.05), tilted_box(-0.36, -0.1, 0.05, 0.1, -20)])
-
-
-def smg():
-    return gun(metal=[box(-0.06, 0.08, 0.32, 0.1), segment(0.2, 0.1, 0.66, 0.1, 0.03),
-                      box(0.02, -0.32, 0.06, 0.26), tilted_box(-0.26, -0.14, 0.055, 0.14, -10),
-                      segment(-0.38, 0.14, -0.78, 0.14, 0.025),
-                      segment(-0.78, 0.14, -0.78, -0.08, 0.025),
-                      segment(-0.78, -0.08, -0.42, 0.0, 0.025)],
-               marks=[circle(0.2, 0.08, 0.035)])
-
-
-def rpg_launcher():
-    warhead = union(polygon([(0.5, 0.1), (0.66, 0.18), (0.92, 0.05), (0.92, -0.05),
-                             (0.66, -0.18), (0.5, -0.1)]), circle(0.9, 0.0, 0.06))
-    return gun(metal=[segment(-0.9, 0.0, 0.52, 0.0, 0.075), box(-0.1, 0.14, 0.08, 0.06)],
-               wood=[box(-0.28, 0.0, 0.2, 0.085, 0.03), tilted_box(-0.2, -0.18, 0.05, 0.11, -10),
-                     tilted_box(0.1, -0.18, 0.05, 0.11, -10)],
-               army=[warhead])
-
-
-def remote_bomb():
-    block = box(-0.1, -0.16, 0.62, 0.34, 0.06)
-    device = box(0.2, 0.22, 0.3, 0.14, 0.04)
-    return (gun(metal=[device, segment(0.38, 0.34, 0.6, 0.82, 0.03)], army=[block],
-                marks=[box(-0.1, -0.06, 0.62, 0.025), box(-0.1, -0.3, 0.62, 0.025)])
-            + detail(box(0.14, 0.22, 0.16, 0.07, 0.02), "#53f28b")
-            + detail(circle(0.4, 0.22, 0.05), "#ff4d4d"))
-
-
-def sniper():
-    return gun(metal=[box(-0.16, 0.04, 0.3, 0.07), segment(0.1, 0.06, 0.98, 0.06, 0.02),
-                      box(-0.12, 0.28, 0.26, 0.055, 0.05), box(-0.12, 0.17, 0.05, 0.06),
-                      circle(-0.38, 0.28, 0.07), circle(0.14, 0.28, 0.08),
-                      segment(0.5, 0.02, 0.42, -0.34, 0.018),
-                      segment(0.5, 0.02, 0.6, -0.34, 0.018)],
-               wood=[polygon([(-0.44, 0.08), (-0.96, 0.06), (-0.96, -0.18), (-0.74, -0.1),
-                              (-0.44, -0.06)]), tilted_box(-0.36, -0.12, 0.045, 0.1, -25)])
-
-
-def machine_gun():
-    jacket = box(0.5, 0.1, 0.26, 0.07, 0.03)
-    holes = union(*(circle(0.34 + 0.11 * i, 0.1, 0.026) for i in range(4)))
-    return gun(metal=[box(-0.2, 0.08, 0.32, 0.13), jacket, segment(0.7, 0.1, 0.98, 0.1, 0.03),
-                      segment(0.62, 0.04, 0.52, -0.36, 0.02),
-                      segment(0.62, 0.04, 0.74, -0.36, 0.02),
-                      tilted_box(-0.3, -0.14, 0.05, 0.12, -15)],
-               wood=[polygon([(-0.5, 0.14), (-0.94, 0.08), (-0.96, -0.1), (-0.5, -0.02)])],
-               army=[box(-0.1, -0.22, 0.16, 0.14, 0.03)],
-               marks=[holes])
-
-
-def grenade_launcher():
-    drum = box(-0.02, 0.02, 0.24, 0.2, 0.08)
-    return gun(metal=[drum, segment(0.2, 0.06, 0.8, 0.06, 0.09), box(-0.36, 0.1, 0.14, 0.07),
-                      tilted_box(-0.34, -0.12, 0.05, 0.12, -15)],
-               army=[polygon([(-0.48, 0.14), (-0.92, 0.06), (-0.94, -0.14), (-0.48, -0.02)])],
-               marks=[segment(-0.16, y, 0.12, y, 0.018) for y in (0.12, 0.02, -0.08)])
 
 
 def framed(build, factor=0.9, dx=0.0, dy=0.0):

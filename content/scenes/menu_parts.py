@@ -38,10 +38,9 @@ def dialog(size, children):
 
 
 def lock_badge(top, id=None):
-    """The lock of a locked selection card: a round badge across the card's top edge
+    """The lock of a locked selection card: a dark badge across the card's top edge
     (`top`: the edge's height above the card's centre)."""
-    return ui.panel("Lock", position=(0, top), size=(58, 58), id=id,
-                    colour_name="dialog",
+    return ui.panel("Lock", position=(0, top), size=(58, 58), colour_name="dialog", id=id,
                     children=[ui.icon("Icon", "lock", size=(38, 38))])
 
 
