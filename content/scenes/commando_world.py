@@ -8,6 +8,8 @@ from lib import Obj, component
 GROUND_SIZE = 200
 # Half the side of the fenced compound; every mission plays inside it.
 COMPOUND = 56
+# Half the side of the trodden dirt round the fence.
+SURROUNDINGS = 80
 FENCE_PANEL = 4.0
 FENCE_HEIGHT = 1.9
 # Bounds of the models dressing the walls (docs/models.md).
@@ -30,17 +32,20 @@ def solid_mesh(name, position, size, yaw=0):
 
 
 def ground():
-    """Grass all round, the compound's dirt inside the fence and an asphalt yard in
-    its middle; one collider under them all."""
+    """Grass far out, trodden dirt round the fence, the compound's gravel inside it and
+    an asphalt yard in its middle; one collider under them all."""
     return [
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[GROUND_SIZE, 1, GROUND_SIZE],
                       surface="grass"),
             component("BoxCollider", size=[GROUND_SIZE, 0.2, GROUND_SIZE],
                       center=[0, -0.1, 0])]),
+        Obj("Surroundings", position=[0, 0.01, 0], components=[
+            component("MeshRenderer", shape="plane", size=[2 * SURROUNDINGS, 1, 2 * SURROUNDINGS],
+                      surface="dirt")]),
         Obj("Compound", position=[0, 0.02, 0], components=[
             component("MeshRenderer", shape="plane", size=[2 * COMPOUND, 1, 2 * COMPOUND],
-                      surface="dirt")]),
+                      surface="gravel")]),
         Obj("Yard", position=[0, 0.04, 0], components=[
             component("MeshRenderer", shape="plane", size=[36, 1, 36], surface="asphalt")]),
     ]
