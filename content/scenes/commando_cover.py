@@ -4,25 +4,26 @@ seed (its level number), round where it is fought.
 
 Every piece stands on a box collider of its footprint, so the navigation mesh, sight lines and
 shots see it. Pieces keep a clear gap (GAP) from each other, from the mission's walls and from
-the fence, so every gap is wide enough to walk through: no walker is ever shut in. They also stay
-clear of the spawn point, the enemies' posts, the task objects and the helicopter."""
+the fence, so every gap is wide enough to walk through: no walker is ever shut in. The camp rings
+the ground the mission is fought over (the box round its spawn point, enemy posts and task
+objects, the helicopter's included) and leaves that ground as it is, so its routes, sight lines
+and balance stay the walls' alone."""
 
 import random
 
-from commando_world import COMPOUND
-from lib import Obj, colour, component
+from commando_world import COMPOUND, mesh
+from lib import Obj, component
 
 # Metres of open ground kept between two solid pieces (a walker is 1 m wide).
 GAP = 2.0
-# Metres kept clear round what the mission places.
-CLEAR_OF_SPAWN, CLEAR_OF_ENEMY, CLEAR_OF_TASK = 5.0, 3.0, 3.5
-# How far past the mission's spawn, posts and tasks its camp spreads.
-REACH = 10.0
+# How far past the fought-over ground the camp spreads.
+REACH = 14.0
 # The camp keeps this far inside the fence (clear of the lamps in its corners).
 FENCE_MARGIN = 5.0
 TRIES = 60
 DRUM_TINTS = ("#a8322a", "#2f5a8c", "#5d6b3a", "#c9a227")
 CRATE = 1.22  # the crate model's side
+ORIGIN = (0, 0, 0)
 
 
 class Rect:
@@ -38,31 +39,23 @@ class Rect:
                    abs(self.z - other.z) - self.half_z - other.half_z)
 
 
-def mesh(name, position=(0, 0, 0), yaw=0, tint=None):
-    fields = {"mesh": f"models/{name}.glb"}
-    if tint:
-        fields["color"] = colour(tint)
-    return Obj("Model", position=list(position), rotation=[0, yaw, 0] if yaw else None,
-               components=[component("MeshRenderer", **fields)])
-
-
 def sandbags(rng):
-    return (3.0, 0.88, 0.5), [mesh("sandbag_wall")]
+    return (3.0, 0.88, 0.5), [mesh("sandbag_wall", ORIGIN)]
 
 
 def drums(rng):
     """Two to four drums huddled on a 1.4 m square."""
     spots = [(-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35)]
     count = rng.randint(2, 4)
-    return (1.4, 0.9, 1.4), [mesh("oil_drum", (x, 0, z), rng.uniform(0, 90), rng.choice(DRUM_TINTS))
+    return (1.4, 0.9, 1.4), [mesh("oil_drum", (x, 0, z), round(rng.uniform(0, 90)), tint=rng.choice(DRUM_TINTS))
                              for x, z in spots[:count]]
 
 
 def crates(rng):
     """Two crates side by side, often a third on top."""
-    parts = [mesh("crate", (x * CRATE / 2, 0, 0), rng.uniform(-6, 6)) for x in (-1, 1)]
+    parts = [mesh("crate", (x * CRATE / 2, 0, 0), round(rng.uniform(-6, 6))) for x in (-1, 1)]
     if rng.random() < 0.7:
-        parts.append(mesh("crate", (rng.uniform(-0.5, 0.5), CRATE, 0), rng.uniform(0, 40)))
+        parts.append(mesh("crate", (round(rng.uniform(-0.5, 0.5), 2), CRATE, 0), round(rng.uniform(0, 40))))
     return (2 * CRATE + 0.04, 2 * CRATE, CRATE), parts
 
 
@@ -74,17 +67,17 @@ def barriers(rng):
 
 
 def tent(rng):
-    return (4.2, 3.0, 5.6), [mesh("army_tent")]
+    return (4.2, 3.0, 5.6), [mesh("army_tent", ORIGIN)]
 
 
 def watchtower(rng):
-    return (3.0, 7.2, 3.0), [mesh("watchtower")]
+    return (3.0, 7.2, 3.0), [mesh("watchtower", ORIGIN)]
 
 
 def vehicle(rng):
     if rng.random() < 0.5:
-        return (2.5, 3.2, 7.2), [mesh("army_truck")]
-    return (1.94, 1.9, 3.92), [mesh("jeep")]
+        return (2.5, 3.2, 7.2), [mesh("army_truck", ORIGIN)]
+    return (1.94, 1.9, 3.92), [mesh("jeep", ORIGIN)]
 
 
 def plan(rng):
@@ -93,25 +86,23 @@ def plan(rng):
             + [barriers] * rng.randint(1, 2) + [crates] * rng.randint(2, 3) + [drums] * rng.randint(2, 4))
 
 
-def keep_clear(mission, task_sizes):
-    """Footprints nothing may come near: the walls and what the mission places. `task_sizes`:
-    the width and depth of each kind of task object."""
-    x, z, _ = mission["spawn"]
-    rects = [Rect(wx, wz, w / 2, d / 2) for wx, wz, w, d in mission["walls"]]
-    rects.append(Rect(x, z, CLEAR_OF_SPAWN - GAP, CLEAR_OF_SPAWN - GAP))
-    rects += [Rect(ex, ez, CLEAR_OF_ENEMY - GAP, CLEAR_OF_ENEMY - GAP) for ex, ez in mission["enemies"]]
-    for kind, tx, tz, *_ in mission["tasks"]:
-        width, depth = task_sizes[kind]
-        rects.append(Rect(tx, tz, width / 2 + CLEAR_OF_TASK - GAP, depth / 2 + CLEAR_OF_TASK - GAP))
-    return rects
+def battleground(mission, task_sizes):
+    """The box round the mission's spawn point, enemy posts and task objects (`task_sizes`: the
+    width and depth of each kind of task object), GAP short of each side."""
+    points = [(*mission["spawn"][:2], 0, 0)] + [(x, z, 0, 0) for x, z in mission["enemies"]]
+    points += [(x, z, *task_sizes[kind]) for kind, x, z, _ in mission["tasks"]]
+    low_x = min(x - w / 2 for x, _, w, _ in points)
+    high_x = max(x + w / 2 for x, _, w, _ in points)
+    low_z = min(z - d / 2 for _, z, _, d in points)
+    high_z = max(z + d / 2 for _, z, _, d in points)
+    return Rect((low_x + high_x) / 2, (low_z + high_z) / 2, (high_x - low_x) / 2, (high_z - low_z) / 2)
 
 
-def area(mission, inside):
-    """The stretch of the compound round the mission's spawn, posts and tasks."""
-    points = [mission["spawn"][:2]] + list(mission["enemies"]) + [task[1:3] for task in mission["tasks"]]
-    xs, zs = [p[0] for p in points], [p[1] for p in points]
-    return (max(min(xs) - REACH, -inside), min(max(xs) + REACH, inside),
-            max(min(zs) - REACH, -inside), min(max(zs) + REACH, inside))
+def surroundings(fought):
+    """Where the camp may stand: REACH round the fought-over ground, inside the fence."""
+    inside = COMPOUND - FENCE_MARGIN
+    return (max(fought.x - fought.half_x - REACH, -inside), min(fought.x + fought.half_x + REACH, inside),
+            max(fought.z - fought.half_z - REACH, -inside), min(fought.z + fought.half_z + REACH, inside))
 
 
 def place(rng, size, taken, bounds):
@@ -123,8 +114,8 @@ def place(rng, size, taken, bounds):
         half_x, half_z = (size[0] / 2, size[2] / 2) if yaw == 0 else (size[2] / 2, size[0] / 2)
         if high_x - low_x < 2 * half_x or high_z - low_z < 2 * half_z:
             continue
-        spot = Rect(rng.uniform(low_x + half_x, high_x - half_x), rng.uniform(low_z + half_z, high_z - half_z),
-                    half_x, half_z)
+        spot = Rect(round(rng.uniform(low_x + half_x, high_x - half_x), 2),
+                    round(rng.uniform(low_z + half_z, high_z - half_z), 2), half_x, half_z)
         if all(spot.gap_to(other) >= GAP for other in taken):
             return spot, yaw
     return None
@@ -133,8 +124,9 @@ def place(rng, size, taken, bounds):
 def camp(level, mission, task_sizes):
     """The mission's cover, one solid object per piece, under one "Camp" object."""
     rng = random.Random(level)
-    taken = keep_clear(mission, task_sizes)
-    bounds = area(mission, COMPOUND - FENCE_MARGIN)
+    fought = battleground(mission, task_sizes)
+    taken = [fought] + [Rect(x, z, w / 2, d / 2) for x, z, w, d in mission["walls"]]
+    bounds = surroundings(fought)
     root = Obj("Camp")
     for index, piece in enumerate(plan(rng), 1):
         size, models = piece(rng)
@@ -143,7 +135,8 @@ def camp(level, mission, task_sizes):
             continue
         spot, yaw = found
         taken.append(spot)
-        root.add(Obj(f"{piece.__name__.title()}{index}", position=[spot.x, 0, spot.z], rotation=[0, yaw, 0] if yaw else None,
+        root.add(Obj(f"{piece.__name__.title()}{index}", position=[spot.x, 0, spot.z],
+                     rotation=[0, yaw, 0] if yaw else None,
                      components=[component("BoxCollider", size=list(size), center=[0, size[1] / 2, 0])],
                      children=models))
     return root
