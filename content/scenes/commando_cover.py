@@ -82,8 +82,8 @@ def vehicle(rng):
 
 def plan(rng):
     """What one mission's camp holds, the biggest first so that they find room."""
-    return ([watchtower, vehicle] + [tent] * rng.randint(1, 2) + [sandbags] * rng.randint(3, 5)
-            + [barriers] * rng.randint(1, 2) + [crates] * rng.randint(2, 3) + [drums] * rng.randint(2, 4))
+    return ([watchtower, vehicle, vehicle] + [tent] * rng.randint(2, 3) + [sandbags] * rng.randint(5, 7)
+            + [barriers] * rng.randint(2, 3) + [crates] * rng.randint(3, 5) + [drums] * rng.randint(4, 6))
 
 
 def battleground(mission, task_sizes):
