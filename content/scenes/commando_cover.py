@@ -1,5 +1,5 @@
 """Each mission's cover and camp inside the compound: sandbag walls, drums, crate stacks, concrete
-barriers, tents, a watchtower and a parked vehicle, laid out afresh for every mission from its own
+barriers, tents, a watchtower and parked vehicles, laid out afresh for every mission from its own
 seed (its level number), round where it is fought.
 
 Every piece stands on a box collider of its footprint, so the navigation mesh, sight lines and
@@ -88,7 +88,7 @@ def plan(rng):
 
 def battleground(mission, task_sizes):
     """The box round the mission's spawn point, enemy posts and task objects (`task_sizes`: the
-    width and depth of each kind of task object), GAP short of each side."""
+    width and depth of each kind of task object)."""
     points = [(*mission["spawn"][:2], 0, 0)] + [(x, z, 0, 0) for x, z in mission["enemies"]]
     points += [(x, z, *task_sizes[kind]) for kind, x, z, _ in mission["tasks"]]
     low_x = min(x - w / 2 for x, _, w, _ in points)

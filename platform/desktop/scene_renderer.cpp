@@ -224,8 +224,8 @@ std::string litFragmentSource(Surface surface, bool picture, bool fine) {
   return fmt::format(
       "#version 330 core\n"
       "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
-      "#define HAZARD 5\n#define GRAVEL 6\n#define SURFACE {}\n#define PICTURE {}\n#define FINE "
-      "{}\n"
+      "#define HAZARD 5\n#define GRAVEL 6\n"
+      "#define SURFACE {}\n#define PICTURE {}\n#define FINE {}\n"
       "#define SHADOW_MAP_SIZE {}\n{}{}",
       static_cast<int>(surface), picture ? 1 : 0, fine ? 1 : 0, kShadowMapSize, skyColoursGlsl(),
       kLitFragmentShader);
