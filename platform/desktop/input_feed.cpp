@@ -146,8 +146,9 @@ void InputFeed::setAxis(const std::string& axis, float value) {
 void InputFeed::feedGravity(const float reading[3]) {
   Vec3 now{reading[0], reading[1], reading[2]};
   gravity_ = gravity_ ? lerp(*gravity_, now, kGravitySmoothing) : now;
-  float tilt =
-      std::round(tiltFromGravity(*gravity_, SDL_GetDisplayOrientation(0)) / kTiltStep) * kTiltStep;
+  float steps = std::round(tiltFromGravity(*gravity_, SDL_GetDisplayOrientation(0)) / kTiltStep);
+  // Adding 0 turns a level -0 into 0, which is how it is written down.
+  float tilt = steps * kTiltStep + 0.0f;
   if (tilt_ == tilt) return;
   tilt_ = tilt;
   input_.setTilt(tilt);
