@@ -139,8 +139,10 @@ def weapon_panel():
                        children=[
         ui.title("Title", "SELECT WEAPON", position=(0, TOP_ROW - 30), size=(800, 64)),
         *cards,
-        ui.label("Price", "", position=(0, -262), size=(400, 44), font="heading",
-                 colour_name="title", id="weapon_price"),
+        # The price or "Selected" on a chip of its own, clear of the ground behind it.
+        ui.panel("Price", position=(0, -262), size=(320, 48), colour_name="chip",
+                 id="weapon_price").comp("Text", text="", fontSize=ui.SIZES["heading"],
+                                         color=ui.tint("title")),
         icon_button("Previous", "back", store("PreviousWeaponBtnClick"),
                        at="left", position=(180, 0), size=80),
         icon_button("Next", "play", store("NextWeaponBtnClick"),

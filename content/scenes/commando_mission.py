@@ -377,7 +377,7 @@ def canvas():
             components=[ui.rect("stretch", size=(0, 0))], children=[hud_controls()]),
         ui.backdrop("Objective", id="objective_panel", active=False, children=[
             ui.panel("Card", position=(0, 15), size=(980, 450),
-                     colour_name=(ui.PALETTE["panel"][0], 1.0)),
+                     colour_name="dialog"),
             ui.title("Title", "MISSION BRIEFING", at="center", position=(0, 170), size=(700, 60)),
             ui.label("Text", "", position=(0, 40), size=(900, 140), font="heading",
                      id="objective_text"),

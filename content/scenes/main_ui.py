@@ -1,6 +1,7 @@
 """The level scene's canvas: clock, driving buttons, dashboard and the level panels."""
 
 from lib import Obj, binding, colour, ui
+from menu_parts import loading_screen
 from props import sound
 
 WHITE = colour("#ffffff")
@@ -28,7 +29,7 @@ def card(size):
     """The themed card a dialog's title, text and buttons stand on: opaque, so the
     level never shows through its text."""
     return ui.panel("Card", position=(0, 20), size=size,
-                    colour_name=(ui.PALETTE["panel"][0], 1.0))
+                    colour_name="dialog")
 
 
 def panel(name, id, title, children, jingle=None, title_colour="title"):
@@ -213,6 +214,7 @@ def canvas():
         label("Congo", (0, 0), (400, 50), "ALL LEVELS DONE!", 28, id="congo", active=False),
         restart_button("complete_restart_button", -70), menu_button("complete_menu_button", -140)],
         jingle="level_complete"))
-    root.add(Obj("BlockOut", id="block_out", active=False, components=[
-        rect((0, 0), (1280, 720)), {"type": "Image", "color": colour("#000000")}]))
+    # Shown while the level sets itself up, right after the loading scene: it
+    # looks like the loading screen at its end, so the load reads as one screen.
+    root.add(loading_screen("BlockOut", id="block_out", progress=1.0, active=False))
     return root

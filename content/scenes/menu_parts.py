@@ -33,7 +33,7 @@ def button(name, text, *bindings, **placement):
 def dialog(size, children):
     """A dialog's body: the theme's panel colour, opaque, so the screen under it never
     shows through its text."""
-    return ui.panel("Dialog", size=size, colour_name=(ui.PALETTE["panel"][0], 1.0),
+    return ui.panel("Dialog", size=size, colour_name="dialog",
                     children=children)
 
 
@@ -109,13 +109,21 @@ def no_network_panel(id, connection):
         ])])
 
 
-def loading_panel(name, id, scene_name):
-    """A loading screen: activating it loads `scene_name` with a progress bar."""
-    return ui.backdrop(name, colour_name="#05080d", id=id, active=False, children=[
+def loading_screen(name, id=None, progress=0.0, text_id=None, fill_id=None, active=True):
+    """The loading look every load shares: the title, "LOADING..." and a gold bar
+    at `progress` on the dark backdrop."""
+    return ui.backdrop(name, colour_name="#05080d", id=id, active=active, children=[
         ui.title("Title", "HAULSTRIKE", at="center", position=(0, 120), font="hero"),
         ui.label("LoadingText", "LOADING...", position=(0, 10), size=(400, 44), font="heading",
-                 id=f"{id}_text"),
-        ui.bar("Bar", 0.0, position=(0, -50), size=(640, 24), colour_name="gold",
-               fill_id=f"{id}_fill"),
-    ]).comp("LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
-            fill=ref(f"{id}_fill", "Image"))
+                 id=text_id),
+        ui.bar("Bar", progress, position=(0, -50), size=(640, 24), colour_name="gold",
+               fill_id=fill_id),
+    ])
+
+
+def loading_panel(name, id, scene_name):
+    """A loading screen: activating it loads `scene_name` with a progress bar."""
+    return loading_screen(name, id, text_id=f"{id}_text", fill_id=f"{id}_fill",
+                          active=False).comp(
+        "LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
+        fill=ref(f"{id}_fill", "Image"))

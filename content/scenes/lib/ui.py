@@ -15,6 +15,7 @@ PALETTE = {
     "text_muted": "#c9d3df",
     "title": "#ffd45c",
     "panel": ("#121a26", 0.92),
+    "dialog": ("#121a26", 1.0),
     "card": ("#1e2a3a", 0.96),
     "chip": ("#0d141d", 0.72),
     "backdrop": ("#05080d", 0.62),
