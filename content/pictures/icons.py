@@ -537,6 +537,69 @@ def needle():
                                                           gradient(STEEL, 0.1, -0.1))])
 
 
+RUBBER = ("#4a5261", "#1b1f27")
+
+
+def steering_wheel():
+    """The WHEEL mode's steering wheel, seen from the driver's seat: a rubber rim
+    with finger grips and a yellow top mark (so a turn shows at a glance), three
+    steel spokes and a hub with a horn badge. Its shadow is centred, as the
+    picture turns."""
+    rim = ring(circle(0.0, 0.0, 0.8), 0.13)
+    grips = intersect(ring(circle(0.0, 0.0, 0.8), 0.1),
+                      union(*(turned(box(0.0, 0.8, 0.022, 0.2, 0.02), a)
+                              for a in (-62, -52, -42, 42, 52, 62))))
+    mark = intersect(rim, turned(box(0.0, 0.8, 0.1, 0.2, 0.03), 0))
+    spokes = union(box(-0.47, -0.04, 0.26, 0.09, 0.05), box(0.47, -0.04, 0.26, 0.09, 0.05),
+                   box(0.0, -0.52, 0.09, 0.2, 0.05))
+    hub = circle(0.0, -0.04, 0.3)
+    layers = [Layer(grow(union(rim, spokes, hub), 0.07), SHADOW, softness=0.08)]
+    layers += emblem(rim, RUBBER, outline=0.05, shadow=False)
+    layers += [Layer(ring(circle(0.0, 0.0, 0.86), 0.025), (1.0, 1.0, 1.0, 0.16)),
+               Layer(ring(circle(0.0, 0.0, 0.985), 0.012), (1.0, 1.0, 1.0, 0.55))]
+    layers += detail(grips, "#101318")
+    layers += emblem(mark, GOLD, outline=0.0, shadow=False)
+    layers += emblem(spokes, STEEL, outline=0.05, shadow=False)
+    layers += emblem(hub, SLATE, outline=0.05, shadow=False)
+    layers += detail(ring(circle(0.0, -0.04, 0.2), 0.025), "#8c99aa")
+    layers += detail(polygon(star_points(0.0, -0.04, 0.12, 0.05)), "#ffd45c")
+    return layers + gloss(hub, 0.08)
+
+
+# The tilt gauge's scale: where full lock is, either side of level (degrees).
+TILT_FULL_LOCK = 30.0
+
+
+def tilt_gauge():
+    """The TILT mode's dial: a dark disc with a scale over its top, level in the
+    middle, full lock marked orange at both ends."""
+    layers = [Layer(circle(0.0, 0.0, 0.97), hex_colour("#0d141d", 0.78)),
+              Layer(ring(circle(0.0, 0.0, 0.955), 0.02), (1.0, 1.0, 1.0, 0.7)),
+              Layer(arc(0.8, 0.045, 90 + TILT_FULL_LOCK, TILT_FULL_LOCK * 2),
+                    (1.0, 1.0, 1.0, 0.2))]
+    for start in (100 + TILT_FULL_LOCK, 90 - TILT_FULL_LOCK):
+        layers.append(Layer(arc(0.8, 0.05, start, 10), hex_colour("#ff8a3c", 0.95)))
+    for i in range(-3, 4):
+        a = math.radians(90 - i * 10)
+        inner = 0.64 if i == 0 else 0.7
+        layers.append(Layer(segment(inner * math.cos(a), inner * math.sin(a), 0.9 * math.cos(a),
+                                    0.9 * math.sin(a), 0.022 if i == 0 else 0.013),
+                            (1.0, 1.0, 1.0, 0.9)))
+    return layers
+
+
+def tilt_phone():
+    """A phone held sideways, as the tilt gauge leans it, with a mark over its top
+    edge that points at the gauge's scale."""
+    body = box(0.0, -0.08, 0.78, 0.4, 0.12)
+    screen = box(0.04, -0.08, 0.6, 0.31, 0.05)
+    mark = grow(polygon([(-0.13, 0.5), (0.13, 0.5), (0.0, 0.76)]), 0.03)
+    layers = emblem(body, STEEL, outline=0.06) + emblem(mark, GOLD, outline=0.05, shadow=False)
+    layers += [Layer(screen, vertical(hex_colour("#3b8ee8"), hex_colour("#0f3f8a"), 0.23, -0.39))]
+    layers += detail(circle(-0.68, -0.08, 0.05), "#5a6676")
+    return layers + gloss(screen, 0.04)
+
+
 ICON_SIZE = 128
 LARGE_SIZE = 256
 
@@ -576,6 +639,9 @@ PICTURES = {
     "hud/gauge.png": (gauge, LARGE_SIZE),
     "hud/count_ring.png": (count_ring, LARGE_SIZE),
     "hud/needle.png": (needle, LARGE_SIZE),
+    "hud/steering_wheel.png": (steering_wheel, LARGE_SIZE),
+    "hud/tilt_gauge.png": (tilt_gauge, LARGE_SIZE),
+    "hud/tilt_phone.png": (tilt_phone, ICON_SIZE),
     **{f"weapons/{build.__name__}.png": (build, LARGE_SIZE) for build in WEAPON_PICTURES},
     # The SMG to find on a mission card: the store's picture centred and drawn larger.
     "icons/smg.png": (framed(smg, 1.15, 0.07, 0.29), ICON_SIZE),

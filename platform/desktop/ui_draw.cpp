@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace hs::desktop {
 namespace {
 
 constexpr Color kDefaultButton{0.22f, 0.28f, 0.31f, 1};
+// Share of a steering wheel's size round its centre where the pointer has no
+// direction to turn it by.
+constexpr float kWheelDeadCentre = 0.08f;
 // Rotations smaller than this (degrees) draw the picture upright.
 constexpr float kUprightTolerance = 0.01f;
 
@@ -167,6 +171,8 @@ class UiWalk {
     if (auto* button = enabledComponent<Button>(object)) return drawButton(*button, at, sunk), true;
     if (auto* button = enabledComponent<HoldButton>(object))
       return drawHoldButton(*button, at, sunk), true;
+    if (auto* wheel = enabledComponent<SteeringWheel>(object))
+      return drawSteeringWheel(*wheel, at), true;
     if (auto* slider = enabledComponent<Slider>(object)) return drawSlider(*slider, at), true;
     if (auto* bar = enabledComponent<Scrollbar>(object)) return drawScrollbar(*bar, at), true;
     if (auto* dropdown = enabledComponent<Dropdown>(object))
@@ -295,6 +301,33 @@ class UiWalk {
       queue(button, "release", "", [](HoldButton& live) { live.release(); });
     bool held = ImGui::IsItemActive() || button.held();
     drawRaised(button.gameObject(), at, held, button.pressable(), sunk);
+  }
+
+  // A steering wheel: its picture, turned with it, brighter while
+  // held. A press on it grabs it where the pointer is; moving the pointer
+  // turns it round its centre until the press ends.
+  void drawSteeringWheel(const SteeringWheel& wheel, const PixelRect& at) {
+    pointerArea(at, wheel.pressable());
+    ImVec2 pointer = ImGui::GetIO().MousePos;
+    std::optional<float> angle =
+        pointerAngle(pointer.x - (at.x + at.width * 0.5f), pointer.y - (at.y + at.height * 0.5f),
+                     std::min(at.width, at.height) * kWheelDeadCentre);
+    bool active = ImGui::IsItemActive();
+    ImVec2 moved = ImGui::GetIO().MouseDelta;
+    if (active && angle && !wheel.held())
+      queue(wheel, "grab", Value(*angle).toText(),
+            [a = *angle](SteeringWheel& live) { live.grab(a); });
+    else if (active && angle && (moved.x != 0 || moved.y != 0))
+      queue(wheel, "drag", Value(*angle).toText(),
+            [a = *angle](SteeringWheel& live) { live.drag(a); });
+    if (ImGui::IsItemDeactivated())
+      queue(wheel, "release", "", [](SteeringWheel& live) { live.release(); });
+    const Image* image = enabledComponent<Image>(wheel.gameObject());
+    unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
+    if (!picture) return;
+    float shade = wheel.held() ? theme::kHoverShade : 1;
+    float alpha = wheel.pressable() ? 1 : theme::kDisabledAlpha;
+    drawPicture(picture, wheel.gameObject(), at, 1, faded(shaded(image->color, shade), alpha));
   }
 
   // The pointer's area of a button at `at`; true when it was clicked. The item
