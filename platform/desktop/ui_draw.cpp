@@ -326,8 +326,8 @@ class UiWalk {
     unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
     if (!picture) return;
     float shade = wheel.held() ? theme::kHoverShade : 1;
-    float alpha = wheel.pressable() ? 1 : theme::kDisabledAlpha;
-    drawPicture(picture, wheel.gameObject(), at, 1, faded(shaded(image->color, shade), alpha));
+    Color tint = shaded(image->color, shade);
+    drawPicture(picture, wheel.gameObject(), at, 1, wheel.pressable() ? tint : greyed(tint));
   }
 
   // The pointer's area of a button at `at`; true when it was clicked. The item
