@@ -132,7 +132,8 @@ def star():
 
 
 def star_empty():
-    return emblem(STAR, SLATE)
+    """A star not earned: a slate slot with a light rim, so it still reads on the dark cards."""
+    return emblem(STAR, ("#59647a", "#3a4252")) + detail(ring(grow(STAR, -0.06), 0.03), "#c3ccda")
 
 
 def back():

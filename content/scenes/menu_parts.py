@@ -52,6 +52,13 @@ def card_band(name, text, card_size, font="body", colour_name="text"):
                                        colour_name=colour_name)])
 
 
+def star_button(name, *bindings, position, id):
+    """A star to give in the rate dialog: the picture is the button, drawn in its own colours;
+    the dialog swaps its sprite as stars are given."""
+    return ui.icon(name, "star_empty", position=position, size=(70, 70), id=id).comp(
+        "Button", onClick=clicks(*bindings))
+
+
 def icon_button(name, icon_name, *bindings, **placement):
     return ui.icon_button(name, icon_name, clicks(*bindings), **placement)
 

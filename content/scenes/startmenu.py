@@ -5,7 +5,7 @@ panel, the exit question (also on the back key) and the loading screens."""
 from lib import Obj, binding, component, ref, scene, ui
 from menu_backdrops import country_road_view
 from menu_parts import (TOP_ROW, button, button_sound, dialog, loading_panel, music,
-                        no_network_panel, question_panel, settings_panel)
+                        no_network_panel, question_panel, settings_panel, star_button)
 
 MORE_GAMES_URL = "https://play.google.com/store/apps/developer?id=Haulstrike"
 RATE_URL = "https://play.google.com/store/apps/details?id="
@@ -25,9 +25,8 @@ def menu(op, *arg):
 
 def rate_dialog():
     """Five stars; four or more lead to the store page."""
-    stars = [button(f"Star{i + 1}", "", binding("rate_dialog", "rateUsManager", "rateUs", i),
-                    style="neutral", position=(-160 + 80 * i, 20), size=(70, 70), id=f"star{i + 1}")
-             for i in range(5)]
+    stars = [star_button(f"Star{i + 1}", binding("rate_dialog", "rateUsManager", "rateUs", i),
+                         position=(-160 + 80 * i, 20), id=f"star{i + 1}") for i in range(5)]
     body = dialog((600, 360), [
         ui.title("Title", "RATE US", position=(0, -20), size=(500, 60)),
         *stars,
