@@ -135,9 +135,15 @@ def level_panel():
     ])
 
 
+WEAPON_CARD = (560, 190)
+WEAPON_CARD_Y = -130
+# The centre of each arrow beside the weapon card: half the card, a gap and half an arrow.
+WEAPON_ARROW_X = WEAPON_CARD[0] / 2 + 10 + 40
+
+
 def weapon_card(index, name, info, picture):
     """The weapon's picture on the left of its card, its name, price and lock on the right."""
-    return ui.panel(f"Card{index}", size=(560, 190), position=(0, -130), colour_name="card",
+    return ui.panel(f"Card{index}", size=WEAPON_CARD, position=(0, WEAPON_CARD_Y), colour_name="card",
                     id=f"card{index}", active=index == 0, children=[
                         ui.icon("Picture", f"weapons/{picture}", position=(-140, 0),
                                 size=(230, 230)),
@@ -172,10 +178,11 @@ def weapon_panel():
         ui.panel("Price", position=(0, -262), size=(320, 48), colour_name="chip",
                  id="weapon_price").comp("Text", text="", fontSize=ui.SIZES["heading"],
                                          color=ui.tint("title")),
+        # Either side of the card, level with it, so the soldier on show stands clear of both.
         icon_button("Previous", "back", store("PreviousWeaponBtnClick"),
-                       at="left", position=(180, 0), size=80),
+                    position=(-WEAPON_ARROW_X, WEAPON_CARD_Y), size=80),
         icon_button("Next", "play", store("NextWeaponBtnClick"),
-                       at="right", position=(-180, 0), size=80),
+                    position=(WEAPON_ARROW_X, WEAPON_CARD_Y), size=80),
         button("Buy", "BUY", store("PurchaseBtnClick"), style="gold", icon_name="coins",
                at="bottom_right", position=(-24, 24), size=(240, 64), id="buy_button"),
         button("Equip", "EQUIP & PLAY", store("EquipButtonClick"), at="bottom_right",
@@ -266,12 +273,12 @@ def lightened(hex_colour):
 
 
 def showroom():
-    """The soldier of the weapon on show, in that weapon's uniform tint, standing
-    right of the weapon's card and clear of every step's buttons."""
+    """The soldier of the weapon on show, in that weapon's uniform tint, standing right of
+    the weapon's card and its arrow, at 16:9 and 4:3 alike, and clear of every step's buttons."""
     models = []
     for i, figure in enumerate(FIGURES):
-        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[2.6, 0, -1],
-                          rotation=[0, 205, 0], components=[
+        models.append(Obj(f"Weapon{i}", id=f"model{i}", active=i == 0, position=[3.3, 0, -1],
+                          rotation=[0, 205, 0], scale=[0.9, 0.9, 0.9], components=[
                               component("MeshRenderer", mesh="models/soldier_player.glb",
                                         color=colour(lightened(figure[4]))),
                               component("Animation"),
