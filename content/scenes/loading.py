@@ -8,7 +8,8 @@ DRIVING_SCENE_INDEX = 5
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 1, -10], components=[component("Camera")]),
+        Obj("Main Camera", position=[0, 1, -10],
+            components=[component("Camera"), component("AudioListener")]),
         ui.canvas(children=[
             ui.backdrop("Background", colour_name="#05080d"),
             ui.title("Title", "HAULSTRIKE", at="center", position=(0, 120), font="hero"),
