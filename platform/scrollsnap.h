@@ -2,6 +2,8 @@
 // the nearest page when a drag ends.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine.h"
 
 namespace hs {
@@ -35,7 +37,7 @@ class ScrollSnap : public Component {
   void beginDrag();
   void drag(float deltaPixels);
   void endDrag();
-  // Scroll offset of the content, in pixels (page n at -n × pageWidth).
+  // Scroll offset of the content from where it stood, in pixels (page n at -n × pageWidth).
   float offset() const { return offset_; }
   bool dragging() const { return dragging_; }
 
@@ -46,6 +48,8 @@ class ScrollSnap : public Component {
 
   int currentPage_ = 0;
   float offset_ = 0;
+  // The content's x before the strip first moved it: page 0's place.
+  std::optional<float> origin_;
   bool dragging_ = false;
 };
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/audio.h"
@@ -202,11 +203,20 @@ class DashboardButton : public Component {
   static void reflect(TypeBuilder<DashboardButton>& t);
 };
 
-// The on-screen driving buttons. Holding the pedals accelerates and brakes the
-// package's player vehicle in every control mode (the gear lever still chooses
-// the direction); the steering buttons, under `steeringButtons`, are shown and
-// steer only while mobileControlMode is kControlTouchButtons. Letting go of the
-// last one hands the inputs back at rest, as the keyboard does.
+// The steering a tilt of `degrees` (Input::tilt) gives, in -1…1: nothing
+// within `deadZone` either side of level, then growing evenly to full lock at
+// `fullLock` degrees and staying there beyond.
+float tiltSteering(float degrees, float deadZone, float fullLock);
+
+// The on-screen driving controls. Holding the pedals accelerates and brakes
+// the package's player vehicle in every control mode (the gear lever still
+// chooses the direction). Each mode steers with its own control, shown only
+// in that mode: the steering buttons (`steeringButtons`) in kControlTouchButtons,
+// the steering wheel in kControlSteeringWheel, the device's tilt in kControlGyro
+// (with `tiltControls`, its gauge, shown). Keyboard steering keeps working in
+// every mode. A control steers while it is used (a button or the wheel held,
+// the wheel not yet back at centre, a tilt read); when it stops, or the pedals
+// are let go, the inputs it set go back to rest once, as the keyboard does.
 class TouchDriving : public Component {
  public:
   Ref<GameObject> steeringButtons;  // shown only in the touch-button mode
@@ -214,6 +224,10 @@ class TouchDriving : public Component {
   Ref<HoldButton> steerRight;
   Ref<HoldButton> accelerate;
   Ref<HoldButton> brake;
+  Ref<SteeringWheel> steeringWheel;  // its object shown only in the steering-wheel mode
+  Ref<GameObject> tiltControls;      // shown only in the tilt mode
+  float tiltDeadZone = 3;            // degrees
+  float tiltFullLock = 30;           // degrees
 
   void update() override;
   void onDisable() override;
@@ -222,9 +236,28 @@ class TouchDriving : public Component {
   static void reflect(TypeBuilder<TouchDriving>& t);
 
  private:
+  void showControlsOf(int mode);
+  // The steering of the mode's control, or nothing while it is not in use.
+  std::optional<float> steering(int mode) const;
+  void drivePedals(VehicleController& vehicle);
+  void steer(VehicleController& vehicle, std::optional<float> amount);
   void letGo();
-  bool driving_ = false;   // a button drove the vehicle on the last frame
-  bool steering_ = false;  // and the steering buttons steered it
+  bool pedalling_ = false;  // a pedal drove the vehicle on the last frame
+  bool steering_ = false;   // and a steering control steered it
+};
+
+// The tilt mode's gauge: turns `phone` with the device's tilt (up to maxLean
+// either way) and shows `hint` ("TILT TO STEER") until a tilt is read.
+class TiltGauge : public Component {
+ public:
+  Ref<GameObject> phone;
+  Ref<GameObject> hint;
+  float maxLean = 40;  // degrees
+
+  void update() override;
+  void checkData(std::vector<std::string>& problems) const override;
+
+  static void reflect(TypeBuilder<TiltGauge>& t);
 };
 
 }  // namespace hs

@@ -26,8 +26,8 @@ using scenario::Failure;
 // Commands that change the game, and so belong in a recording.
 bool changesTheGame(const std::string& command) {
   static const std::set<std::string, std::less<>> kInputs = {
-      "press",    "hold",   "release", "set", "call", "trigger", "collide",
-      "teleport", "rotate", "move",    "ads", "load", "restart",
+      "press",   "hold",    "release",  "grab",   "drag", "tilt", "set",  "call",
+      "trigger", "collide", "teleport", "rotate", "move", "ads",  "load", "restart",
   };
   std::string word = command.substr(0, command.find(' '));
   return kInputs.contains(word) && command.find('\n') == std::string::npos;

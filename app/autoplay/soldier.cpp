@@ -149,8 +149,10 @@ void Soldier::engage(GameObject& target, float dt, bool canClick) {
   float reach = weapon_ ? std::min(kEngageDistance, weapon_->range * kShareOfRange) : 0;
   if (closingIn_ > 0) closingIn_ -= dt;
   if (misses_ >= kMissesBeforeMoving) misses_ = 0, closingIn_ = kClosingInSeconds;
-  if (closingIn_ > 0 || d > reach || !inSight(target))
-    return walkTo(target.transform().position(), 2, dt);
+  // Out of sight it walks on for a moment before it looks again: at a corner the eye swings in
+  // and out of sight as the figure turns, and stopping each time it sees would hold it there.
+  if (closingIn_ <= 0 && !inSight(target)) closingIn_ = kClosingInSeconds;
+  if (closingIn_ > 0 || d > reach) return walkTo(target.transform().position(), 2, dt);
   Input& input = engine_.input();
   input.setAxis("Vertical", 0);
   input.setAxis("Horizontal", 0);

@@ -120,6 +120,37 @@ Action releaseCommand(Line& line) {
   return buttonCommand(line, releaseButton);
 }
 
+// An angle in degrees: a number that fits a float.
+float degreesArgument(Line& line, const char* what) {
+  double degrees = line.number(what);
+  if (!std::isfinite(static_cast<float>(degrees)))
+    throw SyntaxError(std::string(what) + " is out of range, got " + Value(degrees).toText());
+  return static_cast<float>(degrees);
+}
+
+// grab PATH DEGREES, drag PATH DEGREES: the pointer on the steering wheel at PATH.
+Action wheelCommand(Line& line, void (*use)(GameObject&, float)) {
+  std::string path = line.path("the steering wheel path");
+  float pointerAngle = degreesArgument(line, "the pointer's angle");
+  line.end();
+  return [path, use, pointerAngle](Session& session) { use(session.object(path), pointerAngle); };
+}
+
+Action grabCommand(Line& line) {
+  return wheelCommand(line, grabWheel);
+}
+
+Action dragCommand(Line& line) {
+  return wheelCommand(line, dragWheel);
+}
+
+// tilt DEGREES: a reading of the device's tilt sensor.
+Action tiltCommand(Line& line) {
+  float degrees = degreesArgument(line, "the tilt in degrees");
+  line.end();
+  return [degrees](Session& session) { session.engine().input().setTilt(degrees); };
+}
+
 Action callCommand(Line& line) {
   std::string text = line.word("OBJECT[:Type].operation or Class.operation");
   Call call = parseCall(text, line.valuesUntil("~"));
@@ -429,25 +460,17 @@ Action autoplayCommand(Line& line) {
 
 const std::map<std::string, CommandParser, std::less<>>& commandParsers() {
   static const std::map<std::string, CommandParser, std::less<>> parsers = {
-      {"set", setCommand},
-      {"expect", expectCommand},
-      {"wait", waitCommand},
-      {"advance", advanceCommand},
-      {"load", loadCommand},
-      {"press", pressCommand},
-      {"hold", holdCommand},
-      {"release", releaseCommand},
-      {"call", callCommand},
-      {"trigger", triggerCommand},
-      {"collide", collideCommand},
-      {"teleport", teleportCommand},
-      {"rotate", rotateCommand},
-      {"move", moveCommand},
-      {"log", logCommand},
-      {"ads", adsCommand},
-      {"screenshot", screenshotCommand},
-      {"restart", restartCommand},
-      {"autoplay", autoplayCommand},
+      {"set", setCommand},           {"expect", expectCommand},
+      {"wait", waitCommand},         {"advance", advanceCommand},
+      {"load", loadCommand},         {"press", pressCommand},
+      {"hold", holdCommand},         {"release", releaseCommand},
+      {"grab", grabCommand},         {"drag", dragCommand},
+      {"tilt", tiltCommand},         {"call", callCommand},
+      {"trigger", triggerCommand},   {"collide", collideCommand},
+      {"teleport", teleportCommand}, {"rotate", rotateCommand},
+      {"move", moveCommand},         {"log", logCommand},
+      {"ads", adsCommand},           {"screenshot", screenshotCommand},
+      {"restart", restartCommand},   {"autoplay", autoplayCommand},
   };
   return parsers;
 }

@@ -72,7 +72,16 @@ void holdButton(GameObject& object) {
 }
 
 void releaseButton(GameObject& object) {
-  widgetOf<HoldButton>(object, "HoldButton").release();
+  if (auto* wheel = object.getComponent<SteeringWheel>()) return wheel->release();
+  widgetOf<HoldButton>(object, "HoldButton or SteeringWheel").release();
+}
+
+void grabWheel(GameObject& object, float pointerAngle) {
+  usableWidget<SteeringWheel>(object, "SteeringWheel", "grab").grab(pointerAngle);
+}
+
+void dragWheel(GameObject& object, float pointerAngle) {
+  widgetOf<SteeringWheel>(object, "SteeringWheel").drag(pointerAngle);
 }
 
 void setDropdownValue(GameObject& object, int index) {

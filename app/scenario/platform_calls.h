@@ -15,7 +15,12 @@ namespace hs::app::scenario {
 void pressButton(GameObject& object);
 // Holds a HoldButton down (refused as a press is) until releaseButton lets go.
 void holdButton(GameObject& object);
+// Lets go of the object's HoldButton or SteeringWheel; never refused.
 void releaseButton(GameObject& object);
+// Takes the object's SteeringWheel with the pointer at `pointerAngle` (refused
+// as a press is); dragWheel moves that pointer (nothing while not held).
+void grabWheel(GameObject& object, float pointerAngle);
+void dragWheel(GameObject& object, float pointerAngle);
 // Set the widget's value the way a player would, firing its bindings; refused
 // like a press.
 void setDropdownValue(GameObject& object, int index);

@@ -13,6 +13,7 @@ sys.path.insert(0, str(ROOT / "content"))
 
 import buildings  # noqa: E402
 import catalogue  # noqa: E402
+import compound  # noqa: E402
 import figures  # noqa: E402
 import fittings  # noqa: E402
 import generated  # noqa: E402
@@ -27,8 +28,8 @@ import wheels  # noqa: E402
 MODELS_DIR = ROOT / "assets" / "models"
 CATALOGUE = ROOT / "docs" / "models.md"
 GROUPS = (("Vehicles", vehicles), ("Wheels", wheels), ("Vehicle fittings", fittings), ("Traffic", traffic),
-          ("People", figures), ("Tank and helicopter", military), ("Buildings", buildings),
-          ("Roads and markings", roads), ("Props", props))
+          ("People", figures), ("Tank and helicopter", military), ("Compound", compound),
+          ("Buildings", buildings), ("Roads and markings", roads), ("Props", props))
 
 
 def build():

@@ -304,14 +304,131 @@ def grenade_launcher():
                marks=[segment(-0.16, y, 0.12, y, 0.018) for y in (0.12, 0.02, -0.08)])
 
 
-def framed(build, factor=0.9):
-    """`build`'s picture shrunk about the centre by `factor`, clear of the edges."""
-    def shrunk():
-        return [Layer(lambda x, y, shape=layer.shape: shape(x / factor, y / factor) * factor,
-                      lambda x, y, paint=layer.paint: paint(x / factor, y / factor),
+# The level kinds of the level-selection cards.
+
+def parking():
+    """A blue parking sign with a white rim and a white P."""
+    sign = box(0.0, 0.0, 0.8, 0.8, 0.22)
+    letter = union(box(-0.2, 0.0, 0.1, 0.5, 0.02),
+                   subtract(box(0.02, 0.2, 0.32, 0.3, 0.28), box(0.0, 0.2, 0.12, 0.12, 0.1),
+                            box(-0.36, 0.2, 0.16, 0.4)))
+    return (emblem(sign, BLUE) + detail(ring(box(0.0, 0.0, 0.66, 0.66, 0.14), 0.045), "#ffffff")
+            + detail(letter, "#ffffff") + gloss(sign, 0.35))
+
+
+CARDBOARD = ("#f2c27e", "#b97a35")
+
+
+def delivery():
+    """A taped parcel seen from the front and above, a shipping label on its side."""
+    front = box(0.0, -0.24, 0.7, 0.5, 0.05)
+    lid = polygon([(-0.7, 0.24), (0.7, 0.24), (0.46, 0.64), (-0.46, 0.64)])
+    tape = union(box(0.0, -0.24, 0.12, 0.5), polygon([(-0.12, 0.24), (0.12, 0.24), (0.08, 0.64),
+                                                      (-0.08, 0.64)]))
+    label = box(0.42, -0.48, 0.18, 0.14, 0.03)
+    lines = union(segment(0.3, -0.44, 0.54, -0.44, 0.018), segment(0.3, -0.52, 0.48, -0.52, 0.018))
+    return (emblem(union(front, lid), CARDBOARD) + detail(lid, hex_colour("#ffffff", 0.18))
+            + detail(tape, "#d9a35c") + detail(segment(-0.7, 0.24, 0.7, 0.24, 0.02), "#8a5726")
+            + detail(label, "#ffffff") + detail(lines, "#5a6676"))
+
+
+def wheels(*centres, r=0.17):
+    """Tyres with steel hubs under a side-on vehicle."""
+    tyres = union(*(circle(x, y, r) for x, y in centres))
+    hubs = union(*(circle(x, y, r * 0.45) for x, y in centres))
+    return emblem(tyres, SLATE, outline=0.05, shadow=False) + detail(hubs, gradient(STEEL))
+
+
+def ambulance():
+    """A white ambulance from the side, facing right: red cross, stripe and a blue light."""
+    body = union(box(-0.16, 0.0, 0.66, 0.38, 0.08),
+                 polygon([(0.46, -0.38), (0.88, -0.38), (0.88, 0.02), (0.7, 0.26), (0.46, 0.26)]))
+    cross = union(box(-0.2, 0.06, 0.07, 0.22, 0.02), box(-0.2, 0.06, 0.22, 0.07, 0.02))
+    window = polygon([(0.56, 0.0), (0.82, 0.0), (0.68, 0.18), (0.56, 0.18)])
+    return (emblem(box(-0.14, 0.44, 0.14, 0.07, 0.04), BLUE) + emblem(body, WHITE, shadow=False)
+            + detail(intersect(body, box(0.0, -0.2, 1.0, 0.05)), "#e03131")
+            + detail(cross, "#e03131") + detail(window, "#3d5d80")
+            + wheels((-0.48, -0.42), (0.6, -0.42)))
+
+
+def bus():
+    """A yellow bus from the side, facing right, its windows in a row."""
+    body = box(0.0, 0.02, 0.88, 0.42, 0.14)
+    windows = union(*(box(x, 0.16, 0.15, 0.14, 0.04) for x in (-0.62, -0.28, 0.06)),
+                    polygon([(0.4, 0.02), (0.8, 0.02), (0.86, 0.3), (0.4, 0.3)]))
+    return (emblem(body, ("#ffd54a", "#e8930c")) + detail(windows, "#3d5d80")
+            + detail(box(0.0, -0.16, 0.88, 0.035), "#8a4b0a") + gloss(body, 0.34)
+            + wheels((-0.5, -0.44), (0.52, -0.44)))
+
+
+def checkers(cx, cy, side):
+    """A chequered field of squares `side` wide, dark ones inside (a distance bound)."""
+    def d(x, y):
+        i, j = math.floor((x - cx) / side), math.floor((y - cy) / side)
+        u, v = (x - cx) / side - i, (y - cy) / side - j
+        edge = min(u, 1 - u, v, 1 - v) * side
+        return -edge if (i + j) % 2 == 0 else edge
+    return d
+
+
+def finish():
+    """A chequered flag on a steel pole: the end of the road."""
+    pole = segment(-0.58, -0.86, -0.58, 0.78, 0.055)
+    flag = box(0.1, 0.38, 0.62, 0.4, 0.04)
+    return (emblem(pole, STEEL) + emblem(flag, WHITE, shadow=False)
+            + detail(intersect(flag, checkers(-0.52, -0.02, 0.206)), "#161b26")
+            + emblem(circle(-0.58, 0.82, 0.09), GOLD, outline=0.04, shadow=False))
+
+
+# The objectives of the commando mission cards.
+
+MANILA = ("#f6d98c", "#c9952f")
+
+
+def documents():
+    """A manila folder with papers and a red secret stamp."""
+    folder = union(box(0.0, -0.12, 0.76, 0.54, 0.08), box(-0.44, 0.46, 0.26, 0.1, 0.05))
+    paper = turned(box(0.06, 0.1, 0.56, 0.46, 0.03), -6)
+    flap = polygon([(-0.76, 0.2), (0.76, 0.2), (0.7, -0.66), (-0.7, -0.66)])
+    stamp = turned(ring(box(0.0, -0.24, 0.4, 0.13, 0.03), 0.035), 10, 0.0, -0.24)
+    return (emblem(folder, MANILA) + emblem(paper, WHITE, outline=0.04, shadow=False)
+            + detail(union(*(segment(-0.3, y, 0.42, y + 0.06, 0.018) for y in (0.38, 0.26))),
+                     "#8c99aa")
+            + emblem(flap, MANILA, outline=0.04, shadow=False) + detail(stamp, "#e03131")
+            + detail(turned(box(0.0, -0.24, 0.26, 0.025), 10, 0.0, -0.24), "#e03131"))
+
+
+def hostage():
+    """A figure inside a red and white life ring."""
+    buoy = ring(circle(0.0, 0.0, 0.72), 0.15)
+    bands = intersect(buoy, union(turned(box(0.0, 0.0, 0.16, 1.2), 45),
+                                  turned(box(0.0, 0.0, 0.16, 1.2), -45)))
+    figure = intersect(union(circle(0.0, 0.16, 0.18), box(0.0, -0.32, 0.32, 0.22, 0.18)),
+                       circle(0.0, 0.0, 0.5))
+    return (emblem(buoy, WHITE) + detail(bands, gradient(RED))
+            + emblem(figure, GREEN, outline=0.06, shadow=False))
+
+
+def tank():
+    """An olive tank from the side, gun to the right."""
+    tracks = box(0.0, -0.4, 0.82, 0.18, 0.18)
+    hull = polygon([(-0.86, -0.22), (0.86, -0.22), (0.7, 0.02), (-0.76, 0.02)])
+    turret = union(box(-0.12, 0.16, 0.36, 0.15, 0.1), segment(0.2, 0.18, 0.84, 0.24, 0.05))
+    return (emblem(tracks, SLATE) + detail(union(*(circle(x, -0.4, 0.1) for x in
+                                                   (-0.6, -0.3, 0.0, 0.3, 0.6))), gradient(STEEL))
+            + emblem(union(hull, turret), ARMY, shadow=False) + gloss(turret, 0.2))
+
+
+def framed(build, factor=0.9, dx=0.0, dy=0.0):
+    """`build`'s picture scaled about the centre by `factor` (below 1: clear of the
+    edges), then moved by (dx, dy)."""
+    def scaled():
+        return [Layer(lambda x, y, shape=layer.shape: shape((x - dx) / factor,
+                                                            (y - dy) / factor) * factor,
+                      lambda x, y, paint=layer.paint: paint((x - dx) / factor, (y - dy) / factor),
                       layer.softness * factor) for layer in build()]
-    shrunk.__name__ = build.__name__
-    return shrunk
+    scaled.__name__ = build.__name__
+    return scaled
 
 
 def promo_tile(colours, *builds):
@@ -420,6 +537,69 @@ def needle():
                                                           gradient(STEEL, 0.1, -0.1))])
 
 
+RUBBER = ("#4a5261", "#1b1f27")
+
+
+def steering_wheel():
+    """The WHEEL mode's steering wheel, seen from the driver's seat: a rubber rim
+    with finger grips and a yellow top mark (so a turn shows at a glance), three
+    steel spokes and a hub with a horn badge. Its shadow is centred, as the
+    picture turns."""
+    rim = ring(circle(0.0, 0.0, 0.8), 0.13)
+    grips = intersect(ring(circle(0.0, 0.0, 0.8), 0.1),
+                      union(*(turned(box(0.0, 0.8, 0.022, 0.2, 0.02), a)
+                              for a in (-62, -52, -42, 42, 52, 62))))
+    mark = intersect(rim, turned(box(0.0, 0.8, 0.1, 0.2, 0.03), 0))
+    spokes = union(box(-0.47, -0.04, 0.26, 0.09, 0.05), box(0.47, -0.04, 0.26, 0.09, 0.05),
+                   box(0.0, -0.52, 0.09, 0.2, 0.05))
+    hub = circle(0.0, -0.04, 0.3)
+    layers = [Layer(grow(union(rim, spokes, hub), 0.07), SHADOW, softness=0.08)]
+    layers += emblem(rim, RUBBER, outline=0.05, shadow=False)
+    layers += [Layer(ring(circle(0.0, 0.0, 0.86), 0.025), (1.0, 1.0, 1.0, 0.16)),
+               Layer(ring(circle(0.0, 0.0, 0.985), 0.012), (1.0, 1.0, 1.0, 0.55))]
+    layers += detail(grips, "#101318")
+    layers += emblem(mark, GOLD, outline=0.0, shadow=False)
+    layers += emblem(spokes, STEEL, outline=0.05, shadow=False)
+    layers += emblem(hub, SLATE, outline=0.05, shadow=False)
+    layers += detail(ring(circle(0.0, -0.04, 0.2), 0.025), "#8c99aa")
+    layers += detail(polygon(star_points(0.0, -0.04, 0.12, 0.05)), "#ffd45c")
+    return layers + gloss(hub, 0.08)
+
+
+# The tilt gauge's scale: where full lock is, either side of level (degrees).
+TILT_FULL_LOCK = 30.0
+
+
+def tilt_gauge():
+    """The TILT mode's dial: a dark disc with a scale over its top, level in the
+    middle, full lock marked orange at both ends."""
+    layers = [Layer(circle(0.0, 0.0, 0.97), hex_colour("#0d141d", 0.78)),
+              Layer(ring(circle(0.0, 0.0, 0.955), 0.02), (1.0, 1.0, 1.0, 0.7)),
+              Layer(arc(0.8, 0.045, 90 + TILT_FULL_LOCK, TILT_FULL_LOCK * 2),
+                    (1.0, 1.0, 1.0, 0.2))]
+    for start in (100 + TILT_FULL_LOCK, 90 - TILT_FULL_LOCK):
+        layers.append(Layer(arc(0.8, 0.05, start, 10), hex_colour("#ff8a3c", 0.95)))
+    for i in range(-3, 4):
+        a = math.radians(90 - i * 10)
+        inner = 0.64 if i == 0 else 0.7
+        layers.append(Layer(segment(inner * math.cos(a), inner * math.sin(a), 0.9 * math.cos(a),
+                                    0.9 * math.sin(a), 0.022 if i == 0 else 0.013),
+                            (1.0, 1.0, 1.0, 0.9)))
+    return layers
+
+
+def tilt_phone():
+    """A phone held sideways, as the tilt gauge leans it, with a mark over its top
+    edge that points at the gauge's scale."""
+    body = box(0.0, -0.08, 0.78, 0.4, 0.12)
+    screen = box(0.04, -0.08, 0.6, 0.31, 0.05)
+    mark = grow(polygon([(-0.13, 0.5), (0.13, 0.5), (0.0, 0.76)]), 0.03)
+    layers = emblem(body, STEEL, outline=0.06) + emblem(mark, GOLD, outline=0.05, shadow=False)
+    layers += [Layer(screen, vertical(hex_colour("#3b8ee8"), hex_colour("#0f3f8a"), 0.23, -0.39))]
+    layers += detail(circle(-0.68, -0.08, 0.05), "#5a6676")
+    return layers + gloss(screen, 0.04)
+
+
 ICON_SIZE = 128
 LARGE_SIZE = 256
 
@@ -446,6 +626,8 @@ PICTURES = {
     "icons/health_box.png": (health_box, ICON_SIZE),
     "icons/ammo.png": (ammo, ICON_SIZE),
     "icons/enemy.png": (enemy, ICON_SIZE),
+    **{f"icons/{build.__name__}.png": (build, ICON_SIZE)
+       for build in (parking, delivery, ambulance, bus, finish, documents, hostage, tank)},
     "promo/rally.png": (promo_rally, LARGE_SIZE),
     "promo/sniper.png": (promo_sniper, LARGE_SIZE),
     "promo/garage.png": (promo_garage, LARGE_SIZE),
@@ -457,7 +639,12 @@ PICTURES = {
     "hud/gauge.png": (gauge, LARGE_SIZE),
     "hud/count_ring.png": (count_ring, LARGE_SIZE),
     "hud/needle.png": (needle, LARGE_SIZE),
+    "hud/steering_wheel.png": (steering_wheel, LARGE_SIZE),
+    "hud/tilt_gauge.png": (tilt_gauge, LARGE_SIZE),
+    "hud/tilt_phone.png": (tilt_phone, ICON_SIZE),
     **{f"weapons/{build.__name__}.png": (build, LARGE_SIZE) for build in WEAPON_PICTURES},
+    # The SMG to find on a mission card: the store's picture centred and drawn larger.
+    "icons/smg.png": (framed(smg, 1.15, 0.07, 0.29), ICON_SIZE),
     "commando/coins.png": (coins, ICON_SIZE),
     "commando/grenade.png": (grenade, ICON_SIZE),
     "commando/health_box.png": (health_box, ICON_SIZE),

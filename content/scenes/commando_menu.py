@@ -4,10 +4,10 @@ the weapon store and the supplies panel, with the not-enough-coins and
 no-network notices and the loading screens."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
-from commando_mission import WEAPONS as FIGURES
+from commando_mission import MISSIONS, WEAPONS as FIGURES
 from menu_backdrops import commando_pad
-from menu_parts import (CLICK, TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
-                        music, question_panel, settings_panel)
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, card_band, dialog, icon_button,
+                        loading_panel, lock_badge, music, question_panel, settings_panel)
 
 # (name, price in coins, description, picture under pictures/weapons/)
 WEAPONS = [
@@ -20,7 +20,6 @@ WEAPONS = [
     ("Machine Gun", 5000, "Price 5000 coins", "machine_gun"),
     ("Grenade Launcher", 6000, "Price 6000 coins", "grenade_launcher"),
 ]
-MISSIONS = 10
 
 
 def op(target, type_name, name, *arg):
@@ -75,32 +74,62 @@ def difficulty_panel():
                position=(24, 24), size=(180, 60))])
 
 
-def mission_button(number):
+MISSION_CARD = (270, 280)
+# From one mission card's centre to the next.
+MISSION_PAGE = 300
+# What a mission card shows of its main task: the line and the picture.
+OBJECTIVES = {
+    "smg": ("FIND THE SMG", "smg"),
+    "docs": ("STEAL THE FILES", "documents"),
+    "hostage": ("FREE THE HOSTAGE", "hostage"),
+    "rpg": ("GRAB THE RPG", "weapons/rpg_launcher"),
+    "bomb": ("GRAB THE BOMB", "weapons/remote_bomb"),
+    "tank": ("DESTROY THE TANK", "tank"),
+    "ammo": ("BLOW UP THE AMMO", "ammo"),
+}
+ESCAPE = "heli"
+
+
+def briefing(mission):
+    """A mission's card texts from its data: the main task (the last one before any
+    escape) with its picture, and the enemies to clear (and the escape, if any)."""
+    kinds = [task[0] for task in mission["tasks"]]
+    line, picture = OBJECTIVES[[kind for kind in kinds if kind != ESCAPE][-1]]
+    enemies = f"{len(mission['enemies'])} ENEMIES"
+    return line, picture, f"{enemies} · ESCAPE" if ESCAPE in kinds else enemies
+
+
+def mission_button(number, mission):
+    """Mission `number`'s card: its objective's picture and line, the enemies to clear,
+    and the lock badge shown while it is locked."""
+    line, picture, enemies = briefing(mission)
+    width, height = MISSION_CARD
+    top = height / 2
     return Obj(f"Level{number}", id=f"level{number}", components=[
-        ui.rect("center", ((number - 1) * 300, 0), (240, 200)),
-        component("Image", color=ui.tint("card")),
+        ui.rect("center", ((number - 1) * MISSION_PAGE, 0), MISSION_CARD),
+        component("Image", color=ui.tint("card_solid")),
         component("Button", onClick=[CLICK, op("levels", "LevelController", "LevelIndex", number)])],
         children=[
-            ui.label("Label", f"MISSION {number}", position=(0, 50), size=(220, 44),
+            ui.label("Label", f"MISSION {number}", position=(0, top - 48), size=(250, 44),
                      font="heading"),
-            ui.panel("Lock", size=(220, 100), position=(0, -30), colour_name="chip",
-                     id=f"lock{number}", children=[
-                         ui.icon("Icon", "lock", position=(0, 10), size=(52, 52)),
-                         ui.label("Label", "LOCKED", position=(0, -34), size=(200, 28),
-                                  font="small")]),
+            ui.panel("Objective", position=(0, 20), size=(96, 96), colour_name="neutral",
+                     children=[ui.icon("Icon", picture, size=(80, 80))]),
+            ui.label("Task", line, position=(0, -56), size=(width - 20, 32)),
+            card_band("Enemies", enemies, MISSION_CARD, font="small", colour_name="text_muted"),
+            lock_badge(top, id=f"lock{number}"),
         ])
 
 
 def level_panel():
     strip = Obj("Strip", id="strip", components=[
-        ui.rect("center", (0, -10), (240, 200)), component("ScrollSnap", pageWidth=300)],
-        children=[mission_button(n) for n in range(1, MISSIONS + 1)])
+        ui.rect("center", (0, -10), MISSION_CARD), component("ScrollSnap", pageWidth=MISSION_PAGE)],
+        children=[mission_button(n, mission) for n, mission in enumerate(MISSIONS, 1)])
     return screen("LevelPanel", "level_panel", "SELECT MISSION", [
         strip,
         icon_button("Left", "back", op("strip", "ScrollSnap", "previousPage"),
-                       position=(-160, -190), size=80),
+                       position=(-160, -215), size=80),
         icon_button("Right", "play", op("strip", "ScrollSnap", "nextPage"),
-                       position=(160, -190), size=80),
+                       position=(160, -215), size=80),
         button("Back", "BACK", op("levels", "LevelController", "BackButton"), style="neutral",
                at="bottom_left", position=(24, 24), size=(180, 60)),
     ])
@@ -139,8 +168,10 @@ def weapon_panel():
                        children=[
         ui.title("Title", "SELECT WEAPON", position=(0, TOP_ROW - 30), size=(800, 64)),
         *cards,
-        ui.label("Price", "", position=(0, -262), size=(400, 44), font="heading",
-                 colour_name="title", id="weapon_price"),
+        # The price or "Selected" on a chip of its own, clear of the ground behind it.
+        ui.panel("Price", position=(0, -262), size=(320, 48), colour_name="chip",
+                 id="weapon_price").comp("Text", text="", fontSize=ui.SIZES["heading"],
+                                         color=ui.tint("title")),
         icon_button("Previous", "back", store("PreviousWeaponBtnClick"),
                        at="left", position=(180, 0), size=80),
         icon_button("Next", "play", store("NextWeaponBtnClick"),
@@ -277,8 +308,8 @@ def objects():
         Obj("Levels", id="levels", components=[component(
             "LevelController", LevelSelecPanel="level_panel", GameDifficultyPanel="difficulty_panel",
             WeaponSelectionPanel="weapon_panel",
-            LevelButtons=[ref(f"level{n}", "Button") for n in range(1, MISSIONS + 1)],
-            LockImages=[f"lock{n}" for n in range(1, MISSIONS + 1)], MaxLevel=MISSIONS,
+            LevelButtons=[ref(f"level{n}", "Button") for n in range(1, len(MISSIONS) + 1)],
+            LockImages=[f"lock{n}" for n in range(1, len(MISSIONS) + 1)], MaxLevel=len(MISSIONS),
             LevelStrip=ref("strip", "ScrollSnap"))]),
         weapon_store(),
         Obj("Consumables", id="consumables", components=[component(

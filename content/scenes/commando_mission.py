@@ -5,6 +5,7 @@ pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
 from lib import Obj, binding, colour, component, ref, scene, ui
+from commando_cover import camp
 from commando_world import dressed_wall, wall_models, world
 from props import GUNFIRE, ROTOR, spatial
 from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
@@ -113,6 +114,9 @@ TASK_KINDS = {
     "ammo": ("AmmunitionRoom", (5, 3, 5), False, 400),
 }
 WRECK_TINT = "#3a3632"
+# Width and depth of each task object, the helicopter's included, for the camp to keep clear of.
+TASK_FOOTPRINTS = dict({kind: (size[0], size[2]) for kind, (_, size, _, _) in TASK_KINDS.items()},
+                       heli=(4, 10))
 # The models that show the items to pick up (the ammunition room is a hut, as walls are).
 ITEM_MODELS = {"smg": "mission_case", "docs": "mission_case", "rpg": "crate", "bomb": "crate"}
 
@@ -264,6 +268,7 @@ def mission_content(level, mission):
         else:
             for part in task_objects(level, kind, x, z, shown):
                 block.add(part)
+    block.add(camp(level, mission, TASK_FOOTPRINTS))
     return block
 
 
@@ -379,7 +384,7 @@ def canvas():
             components=[ui.rect("stretch", size=(0, 0))], children=[hud_controls()]),
         ui.backdrop("Objective", id="objective_panel", active=False, children=[
             ui.panel("Card", position=(0, 15), size=(980, 450),
-                     colour_name=(ui.PALETTE["panel"][0], 1.0)),
+                     colour_name="dialog"),
             ui.title("Title", "MISSION BRIEFING", at="center", position=(0, 170), size=(700, 60)),
             ui.label("Text", "", position=(0, 40), size=(900, 140), font="heading",
                      id="objective_text"),

@@ -3,11 +3,15 @@ fence line, the buildings, trees and lamps around it, and the models that dress
 each mission's walls. Every wall keeps its own box collider; the models here
 stand inside it, so routes, sight lines and the navigation mesh are the walls'."""
 
-from lib import Obj, component
+import random
+
+from lib import Obj, colour, component
 
 GROUND_SIZE = 200
 # Half the side of the fenced compound; every mission plays inside it.
 COMPOUND = 56
+# Half the side of the trodden dirt round the fence.
+SURROUNDINGS = 80
 FENCE_PANEL = 4.0
 FENCE_HEIGHT = 1.9
 # Bounds of the models dressing the walls (docs/models.md).
@@ -16,10 +20,14 @@ HOUSE = (8.8, 5.5, 7.44)
 CONTAINERS = ("container_red", "container_blue", "container_green")
 
 
-def mesh(name, position, yaw=0, scale=None, obj_name="Model"):
+def mesh(name, position, yaw=0, scale=None, obj_name="Model", tint=None):
+    """A model; `tint` (#rrggbb) multiplies its colours."""
+    fields = {"mesh": f"models/{name}.glb"}
+    if tint:
+        fields["color"] = colour(tint)
     return Obj(obj_name, position=list(position), rotation=[0, yaw, 0] if yaw else None,
                scale=list(scale) if scale else None,
-               components=[component("MeshRenderer", mesh=f"models/{name}.glb")])
+               components=[component("MeshRenderer", **fields)])
 
 
 def solid_mesh(name, position, size, yaw=0):
@@ -30,17 +38,20 @@ def solid_mesh(name, position, size, yaw=0):
 
 
 def ground():
-    """Grass all round, the compound's dirt inside the fence and an asphalt yard in
-    its middle; one collider under them all."""
+    """Grass far out, trodden dirt round the fence, the compound's gravel inside it and
+    an asphalt yard in its middle; one collider under them all."""
     return [
         Obj("Ground", components=[
             component("MeshRenderer", shape="plane", size=[GROUND_SIZE, 1, GROUND_SIZE],
                       surface="grass"),
             component("BoxCollider", size=[GROUND_SIZE, 0.2, GROUND_SIZE],
                       center=[0, -0.1, 0])]),
+        Obj("Surroundings", position=[0, 0.01, 0], components=[
+            component("MeshRenderer", shape="plane", size=[2 * SURROUNDINGS, 1, 2 * SURROUNDINGS],
+                      surface="dirt")]),
         Obj("Compound", position=[0, 0.02, 0], components=[
             component("MeshRenderer", shape="plane", size=[2 * COMPOUND, 1, 2 * COMPOUND],
-                      surface="dirt")]),
+                      surface="gravel")]),
         Obj("Yard", position=[0, 0.04, 0], components=[
             component("MeshRenderer", shape="plane", size=[36, 1, 36], surface="asphalt")]),
     ]
@@ -95,7 +106,29 @@ def outside():
                                 (far, 50), (far + 4, -52), (-far - 6, 48), (-far, -50)]):
         parts.append(solid_mesh("tree_pine" if i % 2 else "tree_round", (x, 0, z),
                                 (0.8, 6.4, 0.8), i * 37))
-    return Obj("Outside", children=parts)
+    return Obj("Outside", children=parts + greenery())
+
+
+# Where the buildings beyond the fence stand (x, z, half x, half z), kept free of greenery.
+BUILT_UP = [(-20, 80, 15, 20), (20, 80, 15, 20), (-76, 0, 8, 32), (68, 0, 5, 36)]
+TREES, BUSHES = 36, 44
+
+
+def greenery():
+    """Trees and bushes scattered over the ground round the fence, none on the buildings:
+    the same every time (a fixed seed)."""
+    rng = random.Random(COMPOUND)
+    spots = []
+    while len(spots) < TREES + BUSHES:
+        x, z = rng.uniform(-SURROUNDINGS, SURROUNDINGS), rng.uniform(-SURROUNDINGS, SURROUNDINGS)
+        outside_fence = max(abs(x), abs(z)) > COMPOUND + 4
+        if outside_fence and not any(abs(x - bx) < hx and abs(z - bz) < hz
+                                     for bx, bz, hx, hz in BUILT_UP):
+            spots.append((round(x, 2), round(z, 2), round(rng.uniform(0, 360))))
+    trees = [solid_mesh("tree_pine" if i % 3 else "tree_round", (x, 0, z), (0.8, 6.4, 0.8), yaw)
+             for i, (x, z, yaw) in enumerate(spots[:TREES])]
+    bushes = [mesh("bush", (x, 0, z), yaw, obj_name="Bush") for x, z, yaw in spots[TREES:]]
+    return trees + bushes
 
 
 def world():

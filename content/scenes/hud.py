@@ -113,7 +113,7 @@ def results_panel(on_next, on_restart, on_menu):
                      id=f"result_star{i}")
              for i, (x, lift, side) in enumerate(((-110, 0, 92), (0, 14, 112), (110, 0, 92)))]
     panel = ui.backdrop("CompletePanel", id="complete_panel", active=False, children=[
-        ui.panel("Card", "center", (0, 0), (640, 580)),
+        ui.panel("Card", "center", (0, 0), (640, 580), "dialog"),
         ui.title("Title", "LEVEL COMPLETE", "center", (0, 232), (600, 60)),
         *stars,
         *_result_row("Time", "TIME LEFT", "result_time", 40, value="00:00:00"),

@@ -3,38 +3,53 @@ strip that its scroll bar (and the arrows) moves, locks on the levels not yet
 won, the player's cash, and the ways back to the menu and the garage."""
 
 from lib import Obj, binding, component, ref, scene, ui
+from levels import LEVELS
 from menu_backdrops import country_road_view
-from menu_parts import CLICK, TOP_ROW, button, button_sound, icon_button
+from menu_parts import (CLICK, TOP_ROW, button, button_sound, card_band, icon_button,
+                        lock_badge)
 
-LEVELS = 10
 SPACING = 190
+CARD = (160, 230)
 # How far the strip moves from one end of the scroll bar to the other: level
 # ten comes to where level five stood.
 TRAVEL = SPACING * 5
 # One arrow press moves the strip by a quarter of its way.
 ARROW_STEP = 0.25
+# What a card tells of its level's kind: the title and the picture.
+KIND_CARDS = {
+    "bay": ("PARKING", "parking"),
+    "destination": ("DELIVERY", "delivery"),
+    "ambulance": ("RESCUE", "ambulance"),
+    "bus": ("BUS ROUTE", "bus"),
+    "end_point": ("ROAD TRIP", "finish"),
+}
 
 
 def levels(op, *arg):
     return binding("levels", "LevelLockManager", op, *arg)
 
 
-def level_button(number):
-    """Level `number`'s button; from level two on, its first child is the lock icon."""
-    children = [] if number == 1 else [
-        ui.icon("Lock", "lock", position=(0, -30), size=(56, 56))]
-    children.append(ui.label("Label", str(number), position=(0, 24), size=(140, 70), font="hero",
-                             id=f"level{number}_label"))
+def level_button(number, kind):
+    """Level `number`'s card: its number, the picture and title of its kind; from
+    level two on, its first child is the lock."""
+    title, picture = KIND_CARDS[kind]
+    top = CARD[1] / 2
+    children = [] if number == 1 else [lock_badge(top)]
+    children += [
+        ui.label("Label", str(number), position=(0, top - 59), size=(140, 70), font="hero"),
+        ui.icon("Kind", picture, position=(0, -14), size=(80, 80)),
+        card_band("KindTitle", title, CARD),
+    ]
     return Obj(f"Level{number}", id=f"level{number}", children=children, components=[
-        ui.rect("center", ((number - 1) * SPACING, 0), (160, 180)),
+        ui.rect("center", ((number - 1) * SPACING, 0), CARD),
         component("Image", color=ui.tint("secondary")),
         component("Button", onClick=[CLICK, levels("startLevel", number - 1)])])
 
 
 def canvas():
     strip = Obj("Strip", id="level_strip", components=[
-        ui.rect("left", (140, 0), (160, 180))],
-        children=[level_button(n) for n in range(1, LEVELS + 1)])
+        ui.rect("left", (140, 0), CARD)],
+        children=[level_button(n, level.kind) for n, level in enumerate(LEVELS, 1)])
     return ui.canvas(id="levels", children=[
         ui.title("Title", "SELECT LEVEL", position=(0, TOP_ROW - 10), size=(700, 64)),
         ui.chip("Cash", "cash", "0", position=(-24, TOP_ROW), size=(220, 56), text_id="cash"),
@@ -50,7 +65,7 @@ def canvas():
         icon_button("Right", "play", levels("moveLeft"), at="bottom", position=(500, 100),
                     id="arrow_right"),
     ]).comp("LevelLockManager", moveSlider=ref("strip_bar", "Scrollbar"), moveValue=ARROW_STEP,
-            buttons=[f"level{n}" for n in range(2, LEVELS + 1)], totalcoins=ref("cash", "Text"))
+            buttons=[f"level{n}" for n in range(2, len(LEVELS) + 1)], totalcoins=ref("cash", "Text"))
 
 
 def objects():

@@ -1,6 +1,7 @@
 """The level scene's canvas: clock, driving buttons, dashboard and the level panels."""
 
 from lib import Obj, binding, colour, ui
+from menu_parts import loading_screen
 from props import sound
 
 WHITE = colour("#ffffff")
@@ -28,7 +29,7 @@ def card(size):
     """The themed card a dialog's title, text and buttons stand on: opaque, so the
     level never shows through its text."""
     return ui.panel("Card", position=(0, 20), size=size,
-                    colour_name=(ui.PALETTE["panel"][0], 1.0))
+                    colour_name="dialog")
 
 
 def panel(name, id, title, children, jingle=None, title_colour="title"):
@@ -71,6 +72,16 @@ PEDALS = [
     ("Brake", "pedal", 0, ui.tint("danger"), (440, 190), (100, 110)),
     ("Accelerate", "pedal", 0, ui.tint("primary"), (560, 175), (100, 140)),
 ]
+# Where the WHEEL and TILT modes steer from: the bottom-left corner the
+# steering buttons leave to them, below the speedometer.
+STEERING_SLOT = (-520, -2)
+WHEEL_SIZE = 180
+# The control-mode buttons, top to bottom in a column right of the speedometer.
+MODE_BUTTONS = [("mode_buttons", "UseButtons", "BUTTONS", "useBTNnow"),
+                ("mode_steering", "UseSteering", "WHEEL", "useStreeingNow"),
+                ("mode_tilt", "UseTilt", "TILT", "useTiltNow")]
+MODE_COLUMN = (-360, 230, 52)  # x, the top button's y, the step down
+MODE_BUTTON_SIZE = (124, 42)
 
 
 def hold_button(name, picture, turn, tint, position, size):
@@ -80,15 +91,43 @@ def hold_button(name, picture, turn, tint, position, size):
         children=[ui.icon("Icon", picture, size=(side, side), rotation=[0, 0, turn])])
 
 
+def steering_wheel():
+    """The WHEEL mode's wheel: grabbed and turned by the pointer, three quarters
+    of a turn to full lock, back to centre in half a second when let go."""
+    size = (WHEEL_SIZE, WHEEL_SIZE)
+    return Obj("SteeringWheel", id="touch_wheel", active=False, components=[
+        rect(STEERING_SLOT, size),
+        {"type": "Image", "color": WHITE, "sprite": ui.picture("hud/steering_wheel")},
+        {"type": "SteeringWheel", "maxAngle": 270, "returnSpeed": 540}])
+
+
+def tilt_controls():
+    """The TILT mode's gauge: a phone leaning with the device, and the hint to
+    tilt it until a tilt is read."""
+    return Obj("TiltControls", id="touch_tilt", active=False, components=[
+        rect(STEERING_SLOT, (WHEEL_SIZE, WHEEL_SIZE)),
+        {"type": "TiltGauge", "phone": "tilt_phone", "hint": "tilt_hint"},
+    ], children=[
+        ui.icon("Dial", "hud/tilt_gauge", "stretch", size=(0, 0)),
+        ui.icon("Phone", "hud/tilt_phone", "center", (0, 12), (120, 120), id="tilt_phone"),
+        Obj("Hint", id="tilt_hint", components=[
+            ui.rect("bottom", (0, 26), (148, 32)),
+            {"type": "Image", "color": ui.tint("chip")},
+            {"type": "Text", "text": "TILT TO STEER", "fontSize": ui.SIZES["small"],
+             "color": ui.tint("text")}]),
+    ])
+
+
 def touch_controls():
-    """Buttons held to drive: the pedals in every control mode, the steering
-    buttons (which TouchDriving, on the vehicle canvas, shows only in the BUTTONS
-    mode) under "Steering"."""
+    """Held to drive: the pedals in every control mode and each mode's steering
+    (which TouchDriving, on the vehicle canvas, shows only in its mode): the
+    BUTTONS mode's buttons under "Steering", the wheel, the tilt gauge."""
     full = rect((0, 0), (1280, 200))
     steering = Obj("Steering", id="touch_steering", components=[full],
                    children=[hold_button(*control) for control in STEERING_BUTTONS])
     return Obj("TouchControls", id="touch_controls", components=[dict(full)],
-               children=[steering, *(hold_button(*control) for control in PEDALS)])
+               children=[steering, steering_wheel(), tilt_controls(),
+                         *(hold_button(*control) for control in PEDALS)])
 
 
 def vehicle_canvas():
@@ -98,13 +137,14 @@ def vehicle_canvas():
                      **{field: {"ref": f"touch_{name.lower()}", "component": "HoldButton"}
                         for field, name in (("steerLeft", "SteerLeft"),
                                             ("steerRight", "SteerRight"),
-                                            ("accelerate", "Accelerate"), ("brake", "Brake"))}}],
+                                            ("accelerate", "Accelerate"), ("brake", "Brake"))},
+                     "steeringWheel": {"ref": "touch_wheel", "component": "SteeringWheel"},
+                     "tiltControls": "touch_tilt"}],
                  children=[touch_controls()])
     outline = {"type": "Outline", "color": ui.tint("title")}
-    for id, name, x, text, op in (("mode_buttons", "UseButtons", -540, "BUTTONS", "useBTNnow"),
-                                  ("mode_steering", "UseSteering", -390, "WHEEL", "useStreeingNow"),
-                                  ("mode_tilt", "UseTilt", -240, "TILT", "useTiltNow")):
-        canvas.add(button(name, (x, 60), (140, 40), text,
+    x, top, step = MODE_COLUMN
+    for row, (id, name, text, op) in enumerate(MODE_BUTTONS):
+        canvas.add(button(name, (x, top - row * step), MODE_BUTTON_SIZE, text,
                           [binding("setup", "TruckSwitchManager", op)], id=id, extra=[outline]))
     lever = canvas.add(Obj("GearLever", id="gear_lever", components=[
         rect((540, 0), (60, 160)),
@@ -174,6 +214,7 @@ def canvas():
         label("Congo", (0, 0), (400, 50), "ALL LEVELS DONE!", 28, id="congo", active=False),
         restart_button("complete_restart_button", -70), menu_button("complete_menu_button", -140)],
         jingle="level_complete"))
-    root.add(Obj("BlockOut", id="block_out", active=False, components=[
-        rect((0, 0), (1280, 720)), {"type": "Image", "color": colour("#000000")}]))
+    # Shown while the level sets itself up, right after the loading scene: it
+    # looks like the loading screen at its end, so the load reads as one screen.
+    root.add(loading_screen("BlockOut", id="block_out", progress=1.0, active=False))
     return root

@@ -33,8 +33,23 @@ def button(name, text, *bindings, **placement):
 def dialog(size, children):
     """A dialog's body: the theme's panel colour, opaque, so the screen under it never
     shows through its text."""
-    return ui.panel("Dialog", size=size, colour_name=(ui.PALETTE["panel"][0], 1.0),
+    return ui.panel("Dialog", size=size, colour_name="dialog",
                     children=children)
+
+
+def lock_badge(top, id=None):
+    """The lock of a locked selection card: a dark badge across the card's top edge
+    (`top`: the edge's height above the card's centre)."""
+    return ui.panel("Lock", position=(0, top), size=(58, 58), colour_name="dialog", id=id,
+                    children=[ui.icon("Icon", "lock", size=(38, 38))])
+
+
+def card_band(name, text, card_size, font="body", colour_name="text"):
+    """A dark band along the bottom of a selection card, its text centred on it."""
+    width, height = card_size
+    return ui.panel(name, position=(0, 20 - height / 2), size=(width - 14, 40), colour_name="chip",
+                    children=[ui.label("Text", text, at="stretch", size=(0, 0), font=font,
+                                       colour_name=colour_name)])
 
 
 def icon_button(name, icon_name, *bindings, **placement):
@@ -109,13 +124,21 @@ def no_network_panel(id, connection):
         ])])
 
 
-def loading_panel(name, id, scene_name):
-    """A loading screen: activating it loads `scene_name` with a progress bar."""
-    return ui.backdrop(name, colour_name="#05080d", id=id, active=False, children=[
+def loading_screen(name, id=None, progress=0.0, text_id=None, fill_id=None, active=True):
+    """The loading look every load shares: the title, "LOADING..." and a gold bar
+    at `progress` on the dark backdrop."""
+    return ui.backdrop(name, colour_name="#05080d", id=id, active=active, children=[
         ui.title("Title", "HAULSTRIKE", at="center", position=(0, 120), font="hero"),
         ui.label("LoadingText", "LOADING...", position=(0, 10), size=(400, 44), font="heading",
-                 id=f"{id}_text"),
-        ui.bar("Bar", 0.0, position=(0, -50), size=(640, 24), colour_name="gold",
-               fill_id=f"{id}_fill"),
-    ]).comp("LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
-            fill=ref(f"{id}_fill", "Image"))
+                 id=text_id),
+        ui.bar("Bar", progress, position=(0, -50), size=(640, 24), colour_name="gold",
+               fill_id=fill_id),
+    ])
+
+
+def loading_panel(name, id, scene_name):
+    """A loading screen: activating it loads `scene_name` with a progress bar."""
+    return loading_screen(name, id, text_id=f"{id}_text", fill_id=f"{id}_fill",
+                          active=False).comp(
+        "LoadingManager", loadingText=ref(f"{id}_text", "Text"), LevelName=scene_name,
+        fill=ref(f"{id}_fill", "Image"))

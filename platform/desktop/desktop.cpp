@@ -189,6 +189,7 @@ struct GameWindow::Parts {
   std::ostream& err;
   WindowInput input;
   Window window;
+  desktop::TiltSensor tiltSensor;
   bool closed = false;
   Uint64 lastFrameStart = SDL_GetPerformanceCounter();
 };

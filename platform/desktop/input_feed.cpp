@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/desktop/command_text.h"
 #include "platform/engine/value.h"
@@ -25,7 +26,38 @@ float axisOf(const Input& input, const char* negative, const char* negativeArrow
   return value;
 }
 
+// Share of each accelerometer reading taken into the smoothed gravity: the
+// sensor is noisy, and a steering tilt should not tremble.
+constexpr float kGravitySmoothing = 0.2f;
+// The tilt goes to the engine in steps of this many degrees, so a device
+// resting still records no stream of tiny changes.
+constexpr float kTiltStep = 0.1f;
+
 }  // namespace
+
+float tiltFromGravity(Vec3 gravity, SDL_DisplayOrientation orientation) {
+  // The screen's up and right in the device's axes.
+  Vec3 up{1, 0, 0}, right{0, -1, 0};  // landscape, the device's right side up
+  if (orientation == SDL_ORIENTATION_LANDSCAPE_FLIPPED)
+    up = {-1, 0, 0}, right = {0, 1, 0};
+  else if (orientation == SDL_ORIENTATION_PORTRAIT)
+    up = {0, 1, 0}, right = {1, 0, 0};
+  else if (orientation == SDL_ORIENTATION_PORTRAIT_FLIPPED)
+    up = {0, -1, 0}, right = {-1, 0, 0};
+  // Turned clockwise, the reading (straight up) leans to the screen's left.
+  return std::atan2(-dot(gravity, right), dot(gravity, up)) / kDegToRad;
+}
+
+TiltSensor::TiltSensor() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
+}
+
+TiltSensor::~TiltSensor() {
+  if (sensor_) SDL_SensorClose(sensor_);
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
 
 int engineMouseButton(int sdlButton) {
   switch (sdlButton) {
@@ -78,6 +110,9 @@ void InputFeed::handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       wheel_ += static_cast<float>(event.wheel.y);
       break;
+    case SDL_SENSORUPDATE:  // only the accelerometer is open
+      feedGravity(event.sensor.data);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
       break;
@@ -106,6 +141,18 @@ void InputFeed::setAxis(const std::string& axis, float value) {
   if (known->second == value) return;
   known->second = value;
   if (note_) note_("set axis " + commandWord(axis) + " " + Value(value).toText());
+}
+
+void InputFeed::feedGravity(const float reading[3]) {
+  Vec3 now{reading[0], reading[1], reading[2]};
+  gravity_ = gravity_ ? lerp(*gravity_, now, kGravitySmoothing) : now;
+  float steps = std::round(tiltFromGravity(*gravity_, SDL_GetDisplayOrientation(0)) / kTiltStep);
+  // Adding 0 turns a level -0 into 0, which is how it is written down.
+  float tilt = steps * kTiltStep + 0.0f;
+  if (tilt_ == tilt) return;
+  tilt_ = tilt;
+  input_.setTilt(tilt);
+  if (note_) note_("tilt " + Value(tilt).toText());
 }
 
 void InputFeed::finishFrame() {

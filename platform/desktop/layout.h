@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/math.h"
 
@@ -85,6 +86,15 @@ inline PixelRect toPixels(const CanvasRect& rect, const Canvas& canvas) {
 inline PixelRect filledPart(PixelRect rect, float fillAmount) {
   rect.width *= clamp01(fillAmount);
   return rect;
+}
+
+// The angle of a pointer `dx`, `dy` window pixels from a control's centre
+// (y down), in degrees clockwise from straight up, 0 up to 360; nothing
+// within `deadCentre` pixels of the centre, where it has no direction.
+inline std::optional<float> pointerAngle(float dx, float dy, float deadCentre) {
+  if (std::hypot(dx, dy) < deadCentre) return std::nullopt;
+  float degrees = std::atan2(dx, -dy) / kDegToRad;
+  return degrees < 0 ? degrees + 360 : degrees;
 }
 
 // A 4×4 matrix, column-major as OpenGL takes it: m[column * 4 + row].

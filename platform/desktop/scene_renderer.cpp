@@ -99,7 +99,7 @@ const vec3 groundLight = vec3(0.42, 0.38, 0.32) * 0.55;
 
 vec3 linear(vec3 c) { return c * c; }
 
-#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT
+#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT || SURFACE == GRAVEL
 // An arithmetic hash: no sine, whose range reduction a software rasterizer pays dearly for.
 float hash(vec2 p) {
   vec3 q = fract(p.xyx * 0.1031);
@@ -142,6 +142,17 @@ vec3 groundTexture(vec2 p) {
   float pebbles = noise(p * 15.0), ruts = noise(p * 1.7);
   return vec3(0.56, 0.44, 0.31) * (0.82 + 0.28 * ruts) * (0.85 + 0.25 * pebbles);
 }
+#elif SURFACE == GRAVEL
+const float specularStrength = 0.06, shininess = 12.0;
+vec3 groundTexture(vec2 p) {
+  float stones = noise(p * 19.0), tracks = noise(p * 0.6);
+#if FINE
+  float chips = noise(p * 47.0);
+#else
+  float chips = 0.5;
+#endif
+  return vec3(0.46, 0.43, 0.38) * (0.78 + 0.32 * stones) * (0.9 + 0.2 * chips) * (0.85 + 0.25 * tracks);
+}
 #elif SURFACE == HAZARD
 const float specularStrength = 0.25, shininess = 32.0;
 #else
@@ -173,7 +184,7 @@ void main() {
   vec4 base = color;
 #endif
   vec3 albedo = linear(base.rgb);
-#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT
+#if SURFACE == ASPHALT || SURFACE == GRASS || SURFACE == DIRT || SURFACE == GRAVEL
   albedo *= linear(groundTexture(worldPosition.xz));
 #elif SURFACE == HAZARD
   float stripe = step(0.5, fract((worldPosition.x + worldPosition.z + worldPosition.y) * 0.8));
@@ -213,7 +224,8 @@ std::string litFragmentSource(Surface surface, bool picture, bool fine) {
   return fmt::format(
       "#version 330 core\n"
       "#define PLAIN 0\n#define ASPHALT 1\n#define GRASS 2\n#define DIRT 3\n#define GOAL 4\n"
-      "#define HAZARD 5\n#define SURFACE {}\n#define PICTURE {}\n#define FINE {}\n"
+      "#define HAZARD 5\n#define GRAVEL 6\n"
+      "#define SURFACE {}\n#define PICTURE {}\n#define FINE {}\n"
       "#define SHADOW_MAP_SIZE {}\n{}{}",
       static_cast<int>(surface), picture ? 1 : 0, fine ? 1 : 0, kShadowMapSize, skyColoursGlsl(),
       kLitFragmentShader);

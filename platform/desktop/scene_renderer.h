@@ -136,7 +136,8 @@ class SceneRenderer {
 
   TextureCache& textures_;
   GpuMeshes meshes_;
-  std::array<std::unique_ptr<LitVariant>, 24> variants_;
+  // Surface kind × picture or none × fine shading or not.
+  std::array<std::unique_ptr<LitVariant>, kSurfaceKinds * 4> variants_;
   // This frame's, from the application's quality level.
   RenderQuality quality_;
   GlProgram caster_;

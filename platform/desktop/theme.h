@@ -21,8 +21,11 @@ inline constexpr Color kHighlight{1, 1, 1, 0.16f};
 inline constexpr float kHoverShade = 1.12f;
 inline constexpr float kPressShade = 0.82f;
 inline constexpr float kPressDepth = 2;
-// A button that cannot be pressed is drawn with this much opacity.
-inline constexpr float kDisabledAlpha = 0.45f;
+// A button that cannot be pressed keeps its opacity (nothing behind shows
+// through) but is greyed: this much of its colour is kept, the rest turned
+// to grey, and the result darkened by kDisabledShade.
+inline constexpr float kDisabledSaturation = 0.2f;
+inline constexpr float kDisabledShade = 0.62f;
 // An enabled outline on a button (the chosen one of a set) rings its body at
 // least this thick, in reference pixels, just outside its edge.
 inline constexpr float kButtonRingWidth = 3;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace hs::desktop {
 namespace {
 
 constexpr Color kDefaultButton{0.22f, 0.28f, 0.31f, 1};
+// Share of a steering wheel's size round its centre where the pointer has no
+// direction to turn it by.
+constexpr float kWheelDeadCentre = 0.08f;
 // Rotations smaller than this (degrees) draw the picture upright.
 constexpr float kUprightTolerance = 0.01f;
 
@@ -31,6 +35,14 @@ Color shaded(Color c, float factor) {
 }
 Color faded(Color c, float alpha) {
   return {c.r, c.g, c.b, c.a * alpha};
+}
+// The look of a button that cannot be pressed: mostly grey and darker, as opaque as before.
+Color greyed(Color c) {
+  float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  auto channel = [grey](float value) {
+    return (grey + (value - grey) * theme::kDisabledSaturation) * theme::kDisabledShade;
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 ImVec2 minOf(const PixelRect& r) {
   return {r.x, r.y};
@@ -159,6 +171,8 @@ class UiWalk {
     if (auto* button = enabledComponent<Button>(object)) return drawButton(*button, at, sunk), true;
     if (auto* button = enabledComponent<HoldButton>(object))
       return drawHoldButton(*button, at, sunk), true;
+    if (auto* wheel = enabledComponent<SteeringWheel>(object))
+      return drawSteeringWheel(*wheel, at), true;
     if (auto* slider = enabledComponent<Slider>(object)) return drawSlider(*slider, at), true;
     if (auto* bar = enabledComponent<Scrollbar>(object)) return drawScrollbar(*bar, at), true;
     if (auto* dropdown = enabledComponent<Dropdown>(object))
@@ -289,6 +303,33 @@ class UiWalk {
     drawRaised(button.gameObject(), at, held, button.pressable(), sunk);
   }
 
+  // A steering wheel: its picture, turned with it, brighter while
+  // held. A press on it grabs it where the pointer is; moving the pointer
+  // turns it round its centre until the press ends.
+  void drawSteeringWheel(const SteeringWheel& wheel, const PixelRect& at) {
+    pointerArea(at, wheel.pressable());
+    ImVec2 pointer = ImGui::GetIO().MousePos;
+    std::optional<float> angle =
+        pointerAngle(pointer.x - (at.x + at.width * 0.5f), pointer.y - (at.y + at.height * 0.5f),
+                     std::min(at.width, at.height) * kWheelDeadCentre);
+    bool active = ImGui::IsItemActive();
+    ImVec2 moved = ImGui::GetIO().MouseDelta;
+    if (active && angle && !wheel.held())
+      queue(wheel, "grab", Value(*angle).toText(),
+            [a = *angle](SteeringWheel& live) { live.grab(a); });
+    else if (active && angle && (moved.x != 0 || moved.y != 0))
+      queue(wheel, "drag", Value(*angle).toText(),
+            [a = *angle](SteeringWheel& live) { live.drag(a); });
+    if (ImGui::IsItemDeactivated())
+      queue(wheel, "release", "", [](SteeringWheel& live) { live.release(); });
+    const Image* image = enabledComponent<Image>(wheel.gameObject());
+    unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
+    if (!picture) return;
+    float shade = wheel.held() ? theme::kHoverShade : 1;
+    Color tint = shaded(image->color, shade);
+    drawPicture(picture, wheel.gameObject(), at, 1, wheel.pressable() ? tint : greyed(tint));
+  }
+
   // The pointer's area of a button at `at`; true when it was clicked. The item
   // it submits is the one ImGui::IsItem… then asks about.
   bool pointerArea(const PixelRect& at, bool pressable) {
@@ -302,30 +343,28 @@ class UiWalk {
 
   // A raised rounded button: shadow, body in the button image's colour (or its
   // picture), a light rim on top; brighter when hovered, darker and sunk while
-  // held (its children sink with it), faded when it cannot be pressed; ringed in
+  // held (its children sink with it), greyed when it cannot be pressed; ringed in
   // its outline's colour while it has an enabled outline.
   void drawRaised(const GameObject& object, const PixelRect& at, bool held, bool pressable,
                   float& sunk) {
     const Image* image = enabledComponent<Image>(object);
     bool hovered = ImGui::IsItemHovered();
     float shade = held ? theme::kPressShade : hovered ? theme::kHoverShade : 1;
-    float alpha = pressable ? 1 : theme::kDisabledAlpha;
+    auto look = [pressable, shade](Color c) { return pressable ? shaded(c, shade) : greyed(c); };
     sunk = held ? pixelsOf(theme::kPressDepth) : 0;
     PixelRect body = at;
     body.y += sunk;
     unsigned picture = image && image->sprite ? textures_.handle(*image->sprite) : 0;
     if (picture) {
-      drawPicture(picture, object, body, clamp01(image->fillAmount()),
-                  faded(shaded(image->color, shade), alpha));
+      drawPicture(picture, object, body, clamp01(image->fillAmount()), look(image->color));
     } else {
       Color base = image ? image->color : kDefaultButton;
       float rounding = roundingOf(at);
       if (!held && base.a > 0.3f) drawShadow(at, rounding);
-      list_->AddRectFilled(minOf(body), maxOf(body), packed(faded(shaded(base, shade), alpha)),
-                           rounding);
+      list_->AddRectFilled(minOf(body), maxOf(body), packed(look(base)), rounding);
       list_->AddRectFilled(
           {body.x + 1, body.y + 1}, {body.x + body.width - 1, body.y + body.height * 0.5f},
-          packed(faded(theme::kHighlight, alpha * base.a)), rounding, ImDrawFlags_RoundCornersTop);
+          packed(faded(theme::kHighlight, base.a)), rounding, ImDrawFlags_RoundCornersTop);
     }
     if (const Text* own = enabledComponent<Text>(object))
       drawText(*own, enabledComponent<Outline>(object), body);

@@ -1,5 +1,7 @@
 #include "platform/engine/input.h"
 
+#include <cmath>
+
 namespace hs {
 
 template <class Key>
@@ -55,6 +57,10 @@ void Input::takeMouseButtonForUi(int button) {
 }
 void Input::setAxis(std::string_view axis, float value) {
   axes_[std::string(axis)] = value;
+}
+
+void Input::setTilt(float degrees) {
+  if (std::isfinite(degrees)) tilt_ = degrees;
 }
 
 void Input::beginFrame() {

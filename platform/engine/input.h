@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class Input {
   // "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Horizontal", "Vertical"; 0 when unknown.
   // An axis keeps its value until it is set again.
   float getAxis(std::string_view axis) const;
+  // The device's tilt: degrees it is turned about the screen's normal,
+  // clockwise (right side down) positive, as a steering wheel turns. Nothing
+  // until a reading came (a desktop without a motion sensor never has one).
+  std::optional<float> tilt() const { return tilt_; }
 
   // Held state changes at once; the down / up edge belongs to the next frame.
   void setKey(std::string_view key, bool down);
@@ -37,6 +42,9 @@ class Input {
   // when the button is not held. Called by whoever delivers presses to the UI.
   void takeMouseButtonForUi(int button);
   void setAxis(std::string_view axis, float value);
+  // A reading of the tilt sensor, kept until the next one; one that is not
+  // finite is no reading.
+  void setTilt(float degrees);
 
   // Called by the frame loop when it samples input: the previous frame's edges
   // end and the changes made since become this frame's edges.
@@ -54,6 +62,7 @@ class Input {
   Buttons<int> mouse_;
   std::set<int> takenByUi_;
   std::map<std::string, float, std::less<>> axes_;
+  std::optional<float> tilt_;
 };
 
 }  // namespace hs

@@ -12,9 +12,10 @@ constexpr EnumEntry kMeshShapes[] = {
     {"plane", static_cast<int>(MeshShape::Plane)},
 };
 constexpr EnumEntry kSurfaces[] = {
-    {"plain", static_cast<int>(Surface::Plain)}, {"asphalt", static_cast<int>(Surface::Asphalt)},
-    {"grass", static_cast<int>(Surface::Grass)}, {"dirt", static_cast<int>(Surface::Dirt)},
-    {"goal", static_cast<int>(Surface::Goal)},   {"hazard", static_cast<int>(Surface::Hazard)},
+    {"plain", static_cast<int>(Surface::Plain)},   {"asphalt", static_cast<int>(Surface::Asphalt)},
+    {"grass", static_cast<int>(Surface::Grass)},   {"dirt", static_cast<int>(Surface::Dirt)},
+    {"goal", static_cast<int>(Surface::Goal)},     {"hazard", static_cast<int>(Surface::Hazard)},
+    {"gravel", static_cast<int>(Surface::Gravel)},
 };
 }  // namespace
 

@@ -35,7 +35,9 @@ std::span<const EnumEntry> enumEntries(MeshShape);
 // How the desktop shades a surface: its colour as it is, a ground whose texture
 // the shader makes (tinted by the colour), or a signal the player must see: the
 // goal glows and pulses, a hazard wears warning stripes.
-enum class Surface { Plain, Asphalt, Grass, Dirt, Goal, Hazard };
+enum class Surface { Plain, Asphalt, Grass, Dirt, Goal, Hazard, Gravel };
+// How many kinds of Surface there are.
+inline constexpr int kSurfaceKinds = 7;
 std::span<const EnumEntry> enumEntries(Surface);
 
 // Draws a glTF model (`mesh`) or, without one, a unit primitive (`shape`),

@@ -1,10 +1,12 @@
 #include "platform/engine/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "platform/engine/contrast.h"
+#include "platform/engine/runtime.h"
 
 namespace hs {
 
@@ -95,6 +97,53 @@ bool HoldButton::pressable() const {
 bool HoldButton::hold() {
   holding_ = pressable();
   return holding_;
+}
+
+void SteeringWheel::reflect(TypeBuilder<SteeringWheel>& t) {
+  t.field("interactable", &SteeringWheel::interactable)
+      .field("maxAngle", &SteeringWheel::maxAngle)
+      .field("returnSpeed", &SteeringWheel::returnSpeed)
+      .field("angle", &SteeringWheel::angle_)
+      .op("grab", &SteeringWheel::grab)
+      .op("drag", &SteeringWheel::drag)
+      .op("release", &SteeringWheel::release);
+}
+
+bool SteeringWheel::pressable() const {
+  return pressableControl(*this, interactable);
+}
+
+bool SteeringWheel::grab(float pointerAngle) {
+  holding_ = pressable() && std::isfinite(pointerAngle);
+  pointerAngle_ = pointerAngle;
+  return holding_;
+}
+
+void SteeringWheel::drag(float pointerAngle) {
+  if (!held() || !std::isfinite(pointerAngle)) return;
+  turnTo(angle_ + wrapAngle(pointerAngle - pointerAngle_));
+  pointerAngle_ = pointerAngle;
+}
+
+float SteeringWheel::value() const {
+  return maxAngle > 0 ? clamp(angle_ / maxAngle, -1, 1) : 0;
+}
+
+void SteeringWheel::update() {
+  if (!held() && angle_ != 0)
+    turnTo(moveTowards(angle_, 0, returnSpeed * engine().time().unscaledDeltaTime()));
+}
+
+void SteeringWheel::onDisable() {
+  release();
+  turnTo(0);
+}
+
+void SteeringWheel::turnTo(float angle) {
+  float limit = std::max(maxAngle, 0.0f);
+  angle_ = std::clamp(angle, -limit, limit);
+  // Local z turns counter-clockwise on screen: a right turn is a negative z.
+  transform().setLocalEulerAngles({0, 0, -angle_});
 }
 
 void Slider::reflect(TypeBuilder<Slider>& t) {

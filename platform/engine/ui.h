@@ -98,6 +98,48 @@ class HoldButton : public Component {
   bool holding_ = false;
 };
 
+// A steering wheel that a pointer grabs and turns. Angles are in degrees,
+// clockwise (a right turn) positive; the pointer's angle is measured round the
+// wheel's centre, clockwise from its top. While held, the wheel turns as far
+// as the pointer goes round (several turns add up), up to maxAngle either way;
+// let go, it springs back to centre at returnSpeed (real time, so it also
+// settles while the game is frozen). Its object turns with it (local z), so
+// its picture is drawn turned. It lets go and centres at once when it is
+// disabled or its object deactivated, and reads as not held while it cannot
+// be pressed.
+class SteeringWheel : public Component {
+ public:
+  bool interactable = true;
+  float maxAngle = 450;
+  float returnSpeed = 720;  // degrees per second
+
+  static void reflect(TypeBuilder<SteeringWheel>& t);
+
+  // Takes the wheel with the pointer at `pointerAngle`; false, and not held,
+  // when it cannot be pressed. Angles that are not finite are ignored.
+  bool grab(float pointerAngle);
+  // The holding pointer moved to `pointerAngle`: the wheel turns by the
+  // shorter way round from its last angle. Ignored while the wheel is not held.
+  void drag(float pointerAngle);
+  void release() { holding_ = false; }
+  bool held() const { return holding_ && pressable(); }
+  bool pressable() const;
+
+  float angle() const { return angle_; }
+  // The steering it gives: angle / maxAngle, in -1…1.
+  float value() const;
+
+  void update() override;
+  void onDisable() override;
+
+ private:
+  void turnTo(float angle);
+
+  float angle_ = 0;
+  float pointerAngle_ = 0;
+  bool holding_ = false;
+};
+
 // A value between minValue and maxValue; onValueChanged gets the new value.
 class Slider : public Component {
  public:

@@ -10,6 +10,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.component<Image>("Image");
   registry.component<Button>("Button");
   registry.component<HoldButton>("HoldButton");
+  registry.component<SteeringWheel>("SteeringWheel");
   registry.component<Slider>("Slider");
   registry.component<Scrollbar>("Scrollbar");
   registry.component<Dropdown>("Dropdown");

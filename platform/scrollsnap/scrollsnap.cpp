@@ -75,8 +75,10 @@ void ScrollSnap::update() {
 }
 
 void ScrollSnap::placeContent() {
-  if (!content) return;
-  if (auto* rect = content->getComponent<UiRect>()) rect->position.x = offset_;
+  auto* rect = pages().getComponent<UiRect>();
+  if (!rect) return;
+  if (!origin_) origin_ = rect->position.x;
+  rect->position.x = *origin_ + offset_;
 }
 
 }  // namespace hs

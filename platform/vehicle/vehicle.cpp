@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/engine/physics_backend.h"
 #include "platform/engine/runtime.h"
@@ -348,6 +349,14 @@ void DashboardButton::shiftGear(float lever) {
     vehicle->setReverse(lever > 0.5f);
 }
 
+float tiltSteering(float degrees, float deadZone, float fullLock) {
+  float lean = std::abs(degrees) - deadZone;
+  if (lean <= 0) return 0;
+  float span = fullLock - deadZone;
+  float amount = span > 0 ? std::min(lean / span, 1.0f) : 1.0f;
+  return degrees < 0 ? -amount : amount;
+}
+
 namespace {
 
 bool isHeld(const Ref<HoldButton>& button) {
@@ -355,23 +364,67 @@ bool isHeld(const Ref<HoldButton>& button) {
   return live && live->held();
 }
 
+void showOnly(GameObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->setActive(shown);
+}
+
+// The references a scene must set, reported by name when one is empty.
+void requireSet(std::initializer_list<std::pair<const char*, bool>> references,
+                std::vector<std::string>& problems) {
+  for (const auto& [field, set] : references)
+    if (!set) problems.push_back(std::string(field) + " is not set in the scene");
+}
+
 }  // namespace
 
 void TouchDriving::update() {
-  bool touchMode = VehicleController::mobileControlMode == kControlTouchButtons;
-  if (GameObject* root = steeringButtons.get(); root && root->activeSelf() != touchMode)
-    root->setActive(touchMode);
-  // Hidden steering buttons are not held (a HoldButton lets go when hidden).
-  bool left = isHeld(steerLeft), right = isHeld(steerRight);
-  bool gas = isHeld(accelerate), stop = isHeld(brake);
+  int mode = VehicleController::mobileControlMode;
+  showControlsOf(mode);
   VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
-  if (!vehicle || !(left || right || gas || stop)) return letGo();
-  driving_ = true;
-  // Other modes steer by their own means: the pedals leave the steering alone.
-  steering_ = touchMode;
-  if (steering_) vehicle->steerInput = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-  vehicle->throttleInput = gas ? 1 : 0;
-  vehicle->brakeInput = stop ? 1 : 0;
+  if (!vehicle) return letGo();
+  drivePedals(*vehicle);
+  steer(*vehicle, steering(mode));
+}
+
+// Hidden controls let go (a HoldButton or SteeringWheel does when hidden).
+void TouchDriving::showControlsOf(int mode) {
+  showOnly(steeringButtons.get(), mode == kControlTouchButtons);
+  if (SteeringWheel* wheel = steeringWheel.get())
+    showOnly(&wheel->gameObject(), mode == kControlSteeringWheel);
+  showOnly(tiltControls.get(), mode == kControlGyro);
+}
+
+std::optional<float> TouchDriving::steering(int mode) const {
+  if (mode == kControlTouchButtons) {
+    bool left = isHeld(steerLeft), right = isHeld(steerRight);
+    if (!left && !right) return std::nullopt;
+    return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  }
+  if (mode == kControlSteeringWheel) {
+    const SteeringWheel* wheel = steeringWheel.get();
+    if (!wheel || (!wheel->held() && wheel->angle() == 0)) return std::nullopt;
+    return wheel->value();
+  }
+  if (mode == kControlGyro) {
+    std::optional<float> tilt = engine().input().tilt();
+    if (!tilt) return std::nullopt;
+    return tiltSteering(*tilt, tiltDeadZone, tiltFullLock);
+  }
+  return std::nullopt;
+}
+
+void TouchDriving::drivePedals(VehicleController& vehicle) {
+  bool gas = isHeld(accelerate), stop = isHeld(brake);
+  if (!gas && !stop && !pedalling_) return;
+  vehicle.throttleInput = gas ? 1 : 0;
+  vehicle.brakeInput = stop ? 1 : 0;
+  pedalling_ = gas || stop;
+}
+
+void TouchDriving::steer(VehicleController& vehicle, std::optional<float> amount) {
+  if (!amount && !steering_) return;
+  vehicle.steerInput = amount.value_or(0);
+  steering_ = amount.has_value();
 }
 
 void TouchDriving::onDisable() {
@@ -380,20 +433,33 @@ void TouchDriving::onDisable() {
 
 void TouchDriving::letGo() {
   VehicleController* vehicle = VehicleController::activePlayerVehicle.get();
-  if (driving_ && vehicle) vehicle->throttleInput = vehicle->brakeInput = 0;
+  if (pedalling_ && vehicle) vehicle->throttleInput = vehicle->brakeInput = 0;
   if (steering_ && vehicle) vehicle->steerInput = 0;
-  driving_ = steering_ = false;
+  pedalling_ = steering_ = false;
 }
 
 void TouchDriving::checkData(std::vector<std::string>& problems) const {
-  const std::pair<const char*, bool> references[] = {
-      {"steeringButtons", static_cast<bool>(steeringButtons)},
-      {"steerLeft", static_cast<bool>(steerLeft)},
-      {"steerRight", static_cast<bool>(steerRight)},
-      {"accelerate", static_cast<bool>(accelerate)},
-      {"brake", static_cast<bool>(brake)}};
-  for (const auto& [field, set] : references)
-    if (!set) problems.push_back(std::string(field) + " is not set in the scene");
+  requireSet({{"steeringButtons", static_cast<bool>(steeringButtons)},
+              {"steerLeft", static_cast<bool>(steerLeft)},
+              {"steerRight", static_cast<bool>(steerRight)},
+              {"accelerate", static_cast<bool>(accelerate)},
+              {"brake", static_cast<bool>(brake)},
+              {"steeringWheel", static_cast<bool>(steeringWheel)},
+              {"tiltControls", static_cast<bool>(tiltControls)}},
+             problems);
+}
+
+// ---- tilt gauge --------------------------------------------------------------------
+
+void TiltGauge::update() {
+  std::optional<float> tilt = engine().input().tilt();
+  showOnly(hint.get(), !tilt);
+  if (GameObject* shown = phone.get())
+    shown->transform().setLocalEulerAngles({0, 0, -clamp(tilt.value_or(0), -maxLean, maxLean)});
+}
+
+void TiltGauge::checkData(std::vector<std::string>& problems) const {
+  requireSet({{"phone", static_cast<bool>(phone)}, {"hint", static_cast<bool>(hint)}}, problems);
 }
 
 }  // namespace hs

@@ -80,7 +80,17 @@ void TouchDriving::reflect(TypeBuilder<TouchDriving>& t) {
       .field("steerLeft", &TouchDriving::steerLeft)
       .field("steerRight", &TouchDriving::steerRight)
       .field("accelerate", &TouchDriving::accelerate)
-      .field("brake", &TouchDriving::brake);
+      .field("brake", &TouchDriving::brake)
+      .field("steeringWheel", &TouchDriving::steeringWheel)
+      .field("tiltControls", &TouchDriving::tiltControls)
+      .field("tiltDeadZone", &TouchDriving::tiltDeadZone)
+      .field("tiltFullLock", &TouchDriving::tiltFullLock);
+}
+
+void TiltGauge::reflect(TypeBuilder<TiltGauge>& t) {
+  t.field("phone", &TiltGauge::phone)
+      .field("hint", &TiltGauge::hint)
+      .field("maxLean", &TiltGauge::maxLean);
 }
 
 void registerVehicleTypes(TypeRegistry& registry) {
@@ -98,6 +108,7 @@ void registerVehicleTypes(TypeRegistry& registry) {
   registry.component<FollowCamera>("FollowCamera");
   registry.component<DashboardButton>("DashboardButton");
   registry.component<TouchDriving>("TouchDriving");
+  registry.component<TiltGauge>("TiltGauge");
 }
 
 }  // namespace hs

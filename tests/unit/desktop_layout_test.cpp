@@ -156,6 +156,21 @@ Vec3 project(Vec3 cameraPosition, Quat cameraRotation, float fov, float aspect, 
   return viewProjection.transformPoint(world);
 }
 
+TEST(DesktopLayout, PointerAngleRunsClockwiseFromTheTopWithADeadCentre) {
+  struct Case {
+    float dx, dy;  // window pixels, y down
+    float degrees;
+  };
+  for (Case c : {Case{0, -50, 0}, Case{50, 0, 90}, Case{0, 50, 180}, Case{-50, 0, 270},
+                 Case{-30, -30, 315}}) {
+    std::optional<float> angle = pointerAngle(c.dx, c.dy, 5);
+    ASSERT_TRUE(angle) << c.dx << ", " << c.dy;
+    EXPECT_NEAR(*angle, c.degrees, kEps) << c.dx << ", " << c.dy;
+  }
+  EXPECT_FALSE(pointerAngle(3, -3, 5));
+  EXPECT_FALSE(pointerAngle(0, 0, 0.5f));
+}
+
 TEST(DesktopLayout, CameraProjectionKeepsRightUpAndDepthOrder) {
   Vec3 eye{0, 2, -10};
   Quat ahead = Quat::identity();

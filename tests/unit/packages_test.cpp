@@ -90,6 +90,22 @@ TEST_F(PackagesTest, ScrollSnapClampsPagesAndSnapsToTheNearest) {
   EXPECT_EQ(snap.currentPage(), 3);
 }
 
+TEST_F(PackagesTest, ScrollSnapWithoutContentMovesItselfFromItsOwnPlace) {
+  GameObject& strip = engine().createObject("strip");
+  strip.addComponent<UiRect>().position = {40, -10};
+  for (int i = 0; i < 3; ++i)
+    strip.createChild("level" + std::to_string(i)).addComponent<Button>();
+  auto& snap = strip.addComponent<ScrollSnap>();
+  snap.pageWidth = 100;
+  snap.startingPage = 2;
+  engine().frame();
+  EXPECT_EQ(strip.getComponent<UiRect>()->position, (Vec2{-160, -10}));
+
+  snap.previousPage();
+  advance(1.0f);
+  EXPECT_EQ(strip.getComponent<UiRect>()->position, (Vec2{-60, -10}));
+}
+
 TEST(ShareTest, ShareOnClickRecordsTheText) {
   SharePluginClass pluginClass("com.haulstrike.share.Plugin");
   SharePlugin& plugin = pluginClass.instance();

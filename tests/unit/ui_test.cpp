@@ -1,5 +1,7 @@
 #include "platform/engine/ui.h"
 
+#include <limits>
+
 #include "tests/unit/platform_fixture.h"
 
 namespace hs {
@@ -103,6 +105,70 @@ TEST_F(UiTest, HoldButtonIsHeldFromHoldToReleaseOnlyWhilePressable) {
   button.setEnabled(false);
   button.setEnabled(true);
   EXPECT_FALSE(button.held());
+}
+
+// A wheel whose object turns with it (a right turn is a negative local z).
+float shownTurn(const SteeringWheel& wheel) {
+  return wrapAngle(-wheel.transform().localEulerAngles().z);
+}
+
+TEST_F(UiTest, SteeringWheelFollowsThePointerRoundUpToItsLimit) {
+  auto& wheel = engine().createObject("wheel").addComponent<SteeringWheel>();
+  wheel.maxAngle = 270;
+  wheel.drag(90);  // not held: nothing turns
+  EXPECT_EQ(wheel.angle(), 0);
+
+  ASSERT_TRUE(wheel.grab(350));
+  struct Step {
+    float pointer;
+    float angle;
+  };
+  // Through the top (350 -> 40 is 50 clockwise), then round past a whole turn
+  // to the limit, then back: the pointer's way round adds up.
+  for (Step step : {Step{40, 50}, Step{130, 140}, Step{220, 230}, Step{300, 270}, Step{10, 270},
+                    Step{280, 180}, Step{190, 90}, Step{100, 0}, Step{10, -90}}) {
+    wheel.drag(step.pointer);
+    EXPECT_FLOAT_EQ(wheel.angle(), step.angle) << "pointer at " << step.pointer;
+  }
+  EXPECT_FLOAT_EQ(wheel.value(), -90.0f / 270);
+  EXPECT_NEAR(shownTurn(wheel), -90, 0.01f);
+  wheel.drag(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(wheel.angle(), -90);
+}
+
+TEST_F(UiTest, SteeringWheelSpringsBackWhenLetGoAndOnlyTurnsWhilePressable) {
+  GameObject& panel = engine().createObject("panel");
+  auto& wheel = panel.createChild("wheel").addComponent<SteeringWheel>();
+  wheel.returnSpeed = 300;
+  wheel.grab(0);
+  wheel.drag(90);
+  advance(0.5f);  // held: it stays turned
+  EXPECT_FLOAT_EQ(wheel.angle(), 90);
+  wheel.release();
+  advance(0.1f);
+  EXPECT_NEAR(wheel.angle(), 60, 6);
+  engine().time().setTimeScale(0);  // a frozen game: the wheel still settles
+  advance(0.3f);
+  EXPECT_EQ(wheel.angle(), 0);
+  EXPECT_NEAR(shownTurn(wheel), 0, 0.01f);
+  engine().time().setTimeScale(1);
+
+  wheel.interactable = false;
+  EXPECT_FALSE(wheel.grab(0));
+  EXPECT_FALSE(wheel.held());
+  wheel.interactable = true;
+
+  // Hidden while held and turned: it lets go and is back at centre at once.
+  wheel.grab(0);
+  wheel.drag(45);
+  panel.setActive(false);
+  EXPECT_FALSE(wheel.held());
+  EXPECT_EQ(wheel.angle(), 0);
+  EXPECT_FALSE(wheel.grab(0));
+  panel.setActive(true);
+  EXPECT_FALSE(wheel.held());
+  wheel.drag(90);
+  EXPECT_EQ(wheel.angle(), 0);
 }
 
 TEST_F(UiTest, DropdownFiresItsBindingsWithTheNewIndexAndClamps) {

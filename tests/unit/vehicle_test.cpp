@@ -105,10 +105,13 @@ TEST_F(VehicleTest, ThrottleKeyDrivesInTheGearTheLeverChose) {
   EXPECT_GT(position().z, 1);
 }
 
-// The driving buttons, the steering ones under their own root, with their TouchDriving.
+// The driving controls, the steering buttons under their own root, with their
+// TouchDriving.
 struct TouchPad {
   GameObject* steering;
   HoldButton *left, *right, *gas, *brake;
+  SteeringWheel* wheel;
+  GameObject* tilt;
   TouchDriving* driving;
 };
 
@@ -123,8 +126,12 @@ TouchPad addTouchPad(Engine& engine) {
                button(steering, "Right"),
                button(canvas, "Gas"),
                button(canvas, "Brake"),
+               &canvas.createChild("Wheel").addComponent<SteeringWheel>(),
+               &canvas.createChild("Tilt"),
                nullptr};
   pad.driving = &canvas.addComponent<TouchDriving>();
+  pad.driving->steeringWheel = pad.wheel;
+  pad.driving->tiltControls = pad.tilt;
   pad.driving->steeringButtons = &steering;
   pad.driving->steerLeft = pad.left;
   pad.driving->steerRight = pad.right;
@@ -176,6 +183,84 @@ TEST_F(VehicleTest, TouchButtonsDriveThePlayerVehicleAndSteerOnlyInTheirMode) {
   advance(0.1f);
   EXPECT_TRUE(pad.steering->activeSelf());
   EXPECT_FALSE(pad.left->held());  // shown again, not held again
+}
+
+TEST_F(VehicleTest, TheWheelAndTheTiltSteerOnlyInTheirModes) {
+  VehicleController::activePlayerVehicle = vehicle_;
+  TouchPad pad = addTouchPad(engine());
+  engine().input().setTilt(20);
+  advance(0.1f);
+  EXPECT_FALSE(pad.wheel->gameObject().activeSelf());
+  EXPECT_FALSE(pad.tilt->activeSelf());
+  EXPECT_EQ(vehicle_->steerInput, 0);  // a tilt steers nothing in the buttons mode
+
+  VehicleController::mobileControlMode = kControlSteeringWheel;
+  advance(0.1f);
+  ASSERT_TRUE(pad.wheel->gameObject().activeSelf());
+  EXPECT_FALSE(pad.steering->activeSelf());
+  pad.gas->hold();
+  ASSERT_TRUE(pad.wheel->grab(0));
+  pad.wheel->drag(90);
+  pad.wheel->drag(180);
+  advance(2);
+  EXPECT_FLOAT_EQ(vehicle_->steerInput, 180.0f / pad.wheel->maxAngle);
+  EXPECT_GT(position().x, 1);  // turned right
+  pad.wheel->release();
+  advance(0.5f);  // back at centre: the steering is handed back at rest, once
+  EXPECT_EQ(vehicle_->steerInput, 0);
+  vehicle_->steerInput = -0.3f;
+  advance(0.1f);
+  EXPECT_FLOAT_EQ(vehicle_->steerInput, -0.3f);
+
+  VehicleController::mobileControlMode = kControlGyro;
+  advance(0.1f);
+  EXPECT_FALSE(pad.wheel->gameObject().activeSelf());
+  EXPECT_TRUE(pad.tilt->activeSelf());
+  EXPECT_FLOAT_EQ(vehicle_->steerInput, tiltSteering(20, 3, 30));
+  auto heading = [this] { return wrapAngle(vehicle_->transform().eulerAngles().y); };
+  float before = heading();
+  engine().input().setTilt(-40);
+  advance(2);
+  EXPECT_EQ(vehicle_->steerInput, -1);
+  EXPECT_LT(heading(), before - 20);  // turned left
+  pad.gas->release();
+  pad.driving->setEnabled(false);  // letting go hands the tilt's steering back too
+  EXPECT_EQ(vehicle_->steerInput, 0);
+  EXPECT_EQ(vehicle_->throttleInput, 0);
+}
+
+TEST(TiltSteeringTest, NothingInTheDeadZoneThenEvenlyToFullLockWithTheTiltsSign) {
+  struct Case {
+    float degrees;
+    float steer;
+  };
+  for (Case c : {Case{0, 0}, Case{2.9f, 0}, Case{-3, 0}, Case{16.5f, 0.5f}, Case{-16.5f, -0.5f},
+                 Case{30, 1}, Case{-45, -1}, Case{170, 1}})
+    EXPECT_NEAR(tiltSteering(c.degrees, 3, 30), c.steer, 1e-5f) << c.degrees << " degrees";
+  // A full lock at the dead zone's edge makes a step.
+  EXPECT_EQ(tiltSteering(9, 10, 10), 0);
+  EXPECT_EQ(tiltSteering(-11, 10, 5), -1);
+}
+
+TEST_F(VehicleTest, TiltGaugeLeansItsPhoneAndHintsUntilATiltIsRead) {
+  GameObject& gauge = engine().createObject("Gauge");
+  auto& tilt = gauge.addComponent<TiltGauge>();
+  GameObject& phone = gauge.createChild("Phone");
+  GameObject& hint = gauge.createChild("Hint");
+  tilt.phone = &phone;
+  tilt.hint = &hint;
+  advance(0.1f);
+  EXPECT_TRUE(hint.activeSelf());
+  struct Case {
+    float tilt;
+    float lean;  // clockwise on screen: a negative local z
+  };
+  for (Case c : {Case{0, 0}, Case{25, -25}, Case{-70, 40}}) {
+    engine().input().setTilt(c.tilt);
+    advance(0.05f);
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_NEAR(wrapAngle(phone.transform().localEulerAngles().z), c.lean, 0.01f) << c.tilt;
+  }
 }
 
 TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
