@@ -64,8 +64,9 @@ struct TyreContact {
 // it slides sideways at 5 km/h or more, by sideways / 20 km/h; the larger of the two counts.
 float tyreSlip(const TyreContact& tyre, float dustSpeed);
 
-// The volume scale of a hit that changed a body's speed by `strength` m/s: nothing below
-// `threshold`, then rising evenly to 1 at `full` and staying there.
+// The volume scale of a hit that changed a body's speed by `strength` m/s: nothing up to
+// `threshold`, then rising evenly to 1 at `full` (at once when `full` is not above it) and
+// staying there.
 float impactLoudness(float strength, float threshold, float full);
 
 // Drives the Rigidbody on the same object as a raycast vehicle.
@@ -115,7 +116,7 @@ class VehicleController : public Component {
   Ref<AudioSource> screechSound;
   float screechVolume = 1;
   // Crashes: impactSound plays its clip once for a collision that changes the chassis's
-  // speed (its impulse over the chassis mass) by impactThreshold m/s or more, louder up to
+  // speed (its impulse over the chassis mass) by more than impactThreshold m/s, louder up to
   // impactFullStrength m/s; after one, hits within impactCooldown seconds stay silent, so a
   // scraping or bouncing contact does not rattle.
   Ref<AudioSource> impactSound;

@@ -83,7 +83,7 @@ float tyreSlip(const TyreContact& tyre, float dustSpeed) {
 }
 
 float impactLoudness(float strength, float threshold, float full) {
-  if (strength < threshold) return 0;
+  if (strength <= threshold) return 0;
   return full > threshold ? clamp01((strength - threshold) / (full - threshold)) : 1;
 }
 
