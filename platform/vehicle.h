@@ -45,11 +45,29 @@ struct VehicleWheel {
   bool handbrake = false;  // held by the handbrake
   Ref<GameObject> model;   // optional visual placed on the wheel each step
   // Optional dust or smoke, kept at the tyre's contact point: it plays while
-  // this wheel brakes hard on the ground (see VehicleController::dustSpeed).
+  // this wheel slips (see tyreSlip).
   Ref<ParticleSystem> dust;
 
   static void reflect(TypeBuilder<VehicleWheel>& t);
 };
+
+// What one tyre does on the ground in a physics step, for its dust and screech.
+struct TyreContact {
+  bool onGround = false;
+  float braking = 0;   // the brake on this wheel, 0…1 (the handbrake's on a handbrake wheel)
+  float speed = 0;     // the vehicle's, km/h
+  float sideways = 0;  // sliding speed across the tyre at its contact point, km/h
+};
+
+// How hard a tyre slips, 0 (it grips) to 1. On the ground it slips while braking hard (half
+// the brake or more) at dustSpeed or faster, by braking × speed / (2 × dustSpeed), or while
+// it slides sideways at 5 km/h or more, by sideways / 20 km/h; the larger of the two counts.
+float tyreSlip(const TyreContact& tyre, float dustSpeed);
+
+// The volume scale of a hit that changed a body's speed by `strength` m/s: nothing up to
+// `threshold`, then rising evenly to 1 at `full` (at once when `full` is not above it) and
+// staying there.
+float impactLoudness(float strength, float threshold, float full);
 
 // Drives the Rigidbody on the same object as a raycast vehicle.
 class VehicleController : public Component {
@@ -90,9 +108,23 @@ class VehicleController : public Component {
   float engineIdlePitch = 0.8f;
   float engineTopPitch = 2.0f;
 
-  // Wheels with dust raise it while braking hard (brake or, on a handbrake
-  // wheel, the handbrake at least half on) above this speed in km/h.
+  // Wheels slip, raising their dust and the screech, while braking hard (brake
+  // or, on a handbrake wheel, the handbrake at least half on) above this speed in km/h.
   float dustSpeed = 15;
+
+  // Tyre screech: a loop played while any wheel slips, at screechVolume × the hardest slip.
+  Ref<AudioSource> screechSound;
+  float screechVolume = 1;
+  // Crashes: impactSound plays its clip once for a collision that changes the chassis's
+  // speed (its impulse over the chassis mass) by more than impactThreshold m/s, louder up to
+  // impactFullStrength m/s; after one, hits within impactCooldown seconds stay silent, so a
+  // scraping or bouncing contact does not rattle.
+  Ref<AudioSource> impactSound;
+  float impactThreshold = 2;
+  float impactFullStrength = 10;
+  float impactCooldown = 0.4f;
+  // The reverse beeper: loops while the reverse gear is in and the engine runs.
+  Ref<AudioSource> reverseSound;
 
   // Speed in km/h (magnitude of the chassis velocity).
   float speed() const;
@@ -106,6 +138,10 @@ class VehicleController : public Component {
 
   void onDisable() override;
   void fixedUpdate() override;
+  // Keeps the reverse beeper to the gear. A frozen game (time scale 0) runs no physics
+  // step: the dust, the screech and the beeper stop rather than loop on.
+  void update() override;
+  void onCollisionEnter(Collision& collision) override;
 
   static void reflect(TypeBuilder<VehicleController>& t);
 
@@ -118,10 +154,16 @@ class VehicleController : public Component {
   void tuneEngineSound();
   float brake() const;
   float handbrake() const;
-  bool brakingHard(const VehicleWheel& wheel) const;
-  void raiseDust();
+  TyreContact tyreContact(int wheel) const;
+  // Raises or settles each wheel's dust by its slip; gives the hardest slip.
+  float raiseDust();
+  void screech(float slip);
+  // Stops the dust and the screech: no step runs to keep them up.
+  void settleTyres();
 
   std::unique_ptr<Rig> rig_;
+  // Game time before which a hit stays silent.
+  double quietUntil_ = 0;
   bool keyboardDriving_ = false;
   // Reverse was engaged by holding the brake key at rest, not by the lever:
   // the throttle key then shifts back to drive.

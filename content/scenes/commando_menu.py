@@ -292,7 +292,8 @@ def panel_switch(name, id, source, target):
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 1.5, -6], components=[component("Camera")]),
+        Obj("Main Camera", position=[0, 1.5, -6],
+            components=[component("Camera"), component("AudioListener")]),
         commando_pad(),
         button_sound(),
         *music("audio/commando_music.wav"),

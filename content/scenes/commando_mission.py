@@ -7,6 +7,7 @@ mission again."""
 from lib import Obj, binding, colour, component, ref, scene, ui
 from commando_cover import camp
 from commando_world import dressed_wall, wall_models, world
+from props import GUNFIRE, ROTOR, spatial
 from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
                         music)
 
@@ -156,7 +157,7 @@ def soldier(index, weapon):
                ],
                children=[model("soldier_player", tint),
                          Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
-                             components=[component("Camera", depth=1)],
+                             components=[component("Camera", depth=1), component("AudioListener")],
                              children=[muzzle(f"muzzle{index}", (0.18, -0.22, 0.7), 0.12)])])
 
 
@@ -164,7 +165,7 @@ def enemy(level, index, x, z):
     id = f"enemy{level}_{index}"
     enemy = box(f"Enemy{index}", (x, 0.9, z), (0.8, 1.8, 0.8), None, id=id, components=[
         component("Rigidbody", isKinematic=True),
-        component("AudioSource", playOnAwake=False),
+        component("AudioSource", playOnAwake=False, **spatial(GUNFIRE)),
         component("MissionEnemy", health=100, shotSource=ref(id, "AudioSource"),
                   shotClip=ENEMY_SHOT, muzzleFlash=ref(f"{id}_muzzle", "ParticleSystem"))])
     enemy.add(model("soldier_enemy"))
@@ -234,7 +235,8 @@ def helicopter(level, x, z, passenger):
                 "boardingPoint": f"boarding{level}"} if passenger else {}
     return Obj("Helicopter", id=f"heli{level}", active=False, position=[x, 0, z], components=[
         component("BoxCollider", size=[4, 3.5, 10], center=[0, 1.75, 0], isTrigger=True),
-        component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav"),
+        component("AudioSource", playOnAwake=False, loop=True, clip="audio/helicopter_rotor.wav",
+                  **spatial(ROTOR)),
         component("Helicopter", LargePropelar=f"rotor_l{level}", SmallPropelar=f"rotor_s{level}",
                   PointArrow=f"arrow{level}", **boarding),
     ], children=[

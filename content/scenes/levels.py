@@ -4,8 +4,8 @@ prop group (roads, barriers, scenery, checkpoints, goal, intro flight, autoplay 
 import math
 
 from lib import Obj, colour
-from props import (box, controller, event, key, look_rotation, shape, state, track, transition,
-                   trigger, sound)
+from props import (STREET, box, controller, event, key, look_rotation, shape, state, track,
+                   transition, trigger, world_sound)
 from streets import along, clear_of_roads, model, pavements, scenery, street_lamps, traffic_body
 from vehicles import SEAT_COUNT
 
@@ -365,7 +365,7 @@ def traffic(p, number, loop):
     car = Obj(f"TrafficCar{number}", id=car_id, tag="Traffic", position=(x, 0, z), components=[
         {"type": "BoxCollider", "size": [2, 1.5, 4.5], "center": [0, 0.75, 0]},
         {"type": "PathFollower", "path": {"ref": path_id, "component": "WaypointPath"}, "speed": 8},
-        sound("horn")])
+        world_sound("horn", STREET)])
     traffic_body(car, number)
     car.add(trigger("StopVolume", (0, 1, 5), (3, 2, 5), id=f"{p}stop{number}").comp(
         "TrafficAI", path={"ref": car_id, "component": "PathFollower"}, speed=8,
@@ -417,7 +417,7 @@ def ambulance_goal(level, index):
     for k, ((x, z), yaw) in enumerate(pickups):
         stage = Obj(f"Stage{k}", id=f"{p}stage{k}", active=(k == 0))
         if k > 0:
-            stage.add(pickup_sequence(p, k - 1))
+            stage.add(pickup_sequence(p, k - 1, pickups[k - 1][0]))
         waiting = stage.add(Obj(f"Waiting{k}", id=f"{p}waiting{k}"))
         wx, wz = at((x, z), yaw, (5, 0))
         waiting.add(figure("Patient", (wx, 0, wz), yaw - 90, "#e57373"))
@@ -438,7 +438,7 @@ def ambulance_goal(level, index):
         stages.append(stage)
     (x, z), yaw = level.details["end_point"]
     final = Obj(f"Stage{len(pickups)}", id=f"{p}stage{len(pickups)}", active=False)
-    final.add(pickup_sequence(p, len(pickups) - 1))
+    final.add(pickup_sequence(p, len(pickups) - 1, pickups[-1][0]))
     for piece in end_point(p, (x, z), yaw):
         final.add(piece)
     hospital = final.add(box("Hospital", (x + 14, 6, z + 4), (12, 12, 16), "#eceff1", tag="env",
@@ -448,10 +448,12 @@ def ambulance_goal(level, index):
     return stages
 
 
-def pickup_sequence(p, k):
-    """Ends the pick-up's action camera: the vehicle's own camera and controls come back."""
-    return Obj(f"PickupSequence{k}", id=f"{p}sequence{k}", components=[
-        sound("pickup", playOnAwake=True),
+def pickup_sequence(p, k, place):
+    """Ends the pick-up's action camera: the vehicle's own camera and controls come back. It
+    stands at the pick-up `place` (x, z), where its sound is heard."""
+    x, z = place
+    return Obj(f"PickupSequence{k}", id=f"{p}sequence{k}", position=(x, 0, z), components=[
+        world_sound("pickup", STREET, playOnAwake=True),
         {"type": "Animator", "controller": "animators/pickup_sequence.json"},
         {"type": "offAction", "vehicleCamera": "camera"}])
 
@@ -508,7 +510,7 @@ def bus_goal(level, index):
             {"type": "BoxCollider", "size": [0.5, 1.8, 0.5], "center": [0, 0.9, 0],
              "isTrigger": True},
             # Before the animator: the "sit" state's event plays the boarding sound.
-            sound("boarding"),
+            world_sound("boarding", STREET),
             {"type": "Animator", "controller": "animators/passenger.json"},
             {"type": "manController", "myState": "idle", "moveSpeed": 1.6,
              "myAnim": {"ref": f"{p}man{rider}", "component": "Animator"},

@@ -9,7 +9,8 @@ DRIVING_SCENE_INDEX = 5
 
 def objects():
     return [
-        Obj("Main Camera", position=[0, 1, -10], components=[component("Camera")]),
+        Obj("Main Camera", position=[0, 1, -10],
+            components=[component("Camera"), component("AudioListener")]),
         ui.canvas(children=[
             loading_screen("Background", fill_id="bar"),
         ]).comp("laodingScene", _LoadingBar=ref("bar", "Image"),

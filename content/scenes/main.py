@@ -101,7 +101,7 @@ def level_machinery():
     door_relay = Obj("DoorRelay", id="door_relay", components=[
         {"type": "busFinderIncomplete", "mGateManager": {"ref": "doors", "component": "gateManager"}}])
     camera = Obj("Camera", id="camera", position=(0, 5, -10), components=[
-        {"type": "Camera", "depth": 1}, {"type": "FollowCamera"}])
+        {"type": "Camera", "depth": 1}, {"type": "FollowCamera"}, {"type": "AudioListener"}])
     minimap = Obj("Minimap", id="minimap", components=[
         {"type": "Minimap"}, {"type": "MinimapCompass"}])
     return [Obj("Sun", position=(0, 50, 0)), manager, clock, setup, reset, relay, siren, intro,

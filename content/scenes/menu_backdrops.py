@@ -81,7 +81,7 @@ def country_road():
 def country_road_view():
     """The menus' camera looking across the country road, and the road."""
     camera = Obj("Main Camera", position=[0, 2.2, -10], rotation=[6, 0, 0],
-                 components=[component("Camera")])
+                 components=[component("Camera"), component("AudioListener")])
     return [camera, country_road()]
 
 

@@ -92,6 +92,25 @@ def sound(name, **fields):
     return {"type": "AudioSource", "clip": f"audio/{name}.wav", "playOnAwake": False, **fields}
 
 
+# How far the world's sounds carry, in metres: full volume within the first distance of the
+# listener (the main camera), half as loud at twice that, and no quieter past the second.
+OWN_VEHICLE = (25, 150)  # the player's vehicle, heard from a follow camera 9 to 20 m behind it
+STREET = (8, 120)        # traffic horns, doors, pick-ups and stops in the town
+GUNFIRE = (6, 150)       # enemy rifles across a compound
+ROTOR = (15, 250)        # the escape helicopter
+
+
+def spatial(reach):
+    """The AudioSource fields that place a sound in the world with the reach (near, far)."""
+    near, far = reach
+    return {"spatialBlend": 1, "minDistance": near, "maxDistance": far}
+
+
+def world_sound(name, reach, **fields):
+    """A sound(NAME) placed in the world, carrying as far as `reach` says."""
+    return sound(name, **spatial(reach), **fields)
+
+
 def png(width, height, pixel):
     """An RGBA picture; pixel(x, y) gives (r, g, b, a) in 0..255."""
     rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, y))

@@ -94,6 +94,7 @@ def objects():
     return [
         Obj("Main Camera", position=[-5.5, 4, 9.5], rotation=[15, 150, 0], components=[
             component("Camera"),
+            component("AudioListener"),
             component("CameraRotate", targetObject="orbit_target", averageDistance=11,
                       minDistance=6, maxDistance=20, yMinLimit=5, yMaxLimit=60, xSpeed=120,
                       ySpeed=120, zoomSpeed=10, rotateOnOff=2)]),

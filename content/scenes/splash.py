@@ -72,7 +72,8 @@ def loading_controller():
 def objects():
     return [
         Obj("Main Camera", position=list(CAMERA_AT),
-            rotation=look_rotation(CAMERA_AT, CAMERA_LOOKS_AT), components=[component("Camera")]),
+            rotation=look_rotation(CAMERA_AT, CAMERA_LOOKS_AT),
+            components=[component("Camera"), component("AudioListener")]),
         country_road(),
         button_sound(),
         ui.canvas(id="splash", name="Splash", children=[

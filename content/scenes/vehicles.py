@@ -3,12 +3,14 @@
 Every vehicle carries the whole kit a level may ask for, in this child order:
   0 Body (child 0: Seats, seat i carries a pleaseSit trigger), 1 Joint_01 (coupling point),
   2 TrailerPoint (towing pose), 3 Lights (siren), 4 Bed (child 1: Patients, one figure per
-  pick-up place), 5 ActionCamera, 6 Cargo (one load per level index), 7 Wheels,
-  8 FrontDoor, 9 BackDoor (door animators), 10 BusPath (boarding and leaving waypoints)."""
+  pick-up place), 5 ActionCamera, 6 Cargo (one load per level index), 7 Wheels, 8 Dust,
+  9 FrontDoor, 10 BackDoor (door animators), 11 BusPath (boarding and leaving waypoints),
+  then the sounds the vehicle package plays: Engine, Screech, Impact and, on the trucks and the
+  bus, ReverseBeeper."""
 
 from lib import Obj, colour, data_asset, prefab
-from props import (box, controller, event, key, look_rotation, shape, state, track, transition, trigger,
-                   png, sound)
+from props import (OWN_VEHICLE, box, controller, event, key, look_rotation, shape, state, track,
+                   transition, trigger, png, world_sound)
 
 LEVEL_COUNT = 10
 # Level indexes whose vehicle carries a load that must not fall.
@@ -38,6 +40,11 @@ class VehicleData:
         # (x, z) of the front and the back door's hinge on a model with doors of its own (the
         # bus: right-hand side, leaves running towards -z); None leaves the doors unseen.
         self.door_hinges = door_hinges
+
+    @property
+    def heavy(self):
+        """The trucks and the bus, on truck wheels: they beep while reversing."""
+        return self.front_wheel == TRUCK
 
     @property
     def file(self):
@@ -202,7 +209,8 @@ def _door(name, number, entry, clip, controller_file):
     else:
         x, z = entry.door_hinges[number]
     hinge = Obj(name, id=name.lower(), position=(x, 0.40 - RIDE_HEIGHT, z),
-                components=[sound(clip), {"type": "Animator", "controller": controller_file}])
+                components=[world_sound(clip, OWN_VEHICLE),
+                            {"type": "Animator", "controller": controller_file}])
     if entry.door_hinges is not None:
         hinge.add(Obj("Leaf", components=[{"type": "MeshRenderer", "mesh": "models/bus_door.glb"}]))
     return hinge
@@ -242,7 +250,11 @@ def vehicle(entry):
         {"type": "VehicleController", "wheels": wheels, "maxMotorForce": entry.motor,
          "maxBrakeForce": entry.brake, "maxSteerAngle": entry.steer, "maxSpeed": entry.top_speed,
          "engineSound": {"ref": "engine", "component": "AudioSource"},
-         "engineIdlePitch": round(0.9 - entry.mass / 10000, 2), "engineTopPitch": 2.0},
+         "engineIdlePitch": round(0.9 - entry.mass / 10000, 2), "engineTopPitch": 2.0,
+         "screechSound": {"ref": "screech", "component": "AudioSource"}, "screechVolume": 0.8,
+         "impactSound": {"ref": "impact", "component": "AudioSource"},
+         **({"reverseSound": {"ref": "reverse_beeper", "component": "AudioSource"}}
+            if entry.heavy else {})},
         {"type": "myWayPoints", "allWayPoints": board_ids, "dropWayPoints": leave_ids},
     ], children=[
         _body(entry),
@@ -261,10 +273,21 @@ def vehicle(entry):
         _door("FrontDoor", 0, entry, "door_open", "animators/front_door.json"),
         _door("BackDoor", 1, entry, "door_close", "animators/back_door.json"),
         bus_path,
-        Obj("Engine", id="engine", components=[
-            sound("engine_loop", loop=True, playOnAwake=True, volume=0.5)]),
+        *_sounds(entry),
     ])
     return root
+
+
+def _sounds(entry):
+    """The engine, tyre, crash and reverse sounds, heard from where the vehicle is."""
+    sounds = [("Engine", "engine", world_sound("engine_loop", OWN_VEHICLE, loop=True,
+                                               playOnAwake=True, volume=0.5)),
+              ("Screech", "screech", world_sound("tyre_screech", OWN_VEHICLE, loop=True)),
+              ("Impact", "impact", world_sound("impact", OWN_VEHICLE))]
+    if entry.heavy:
+        sounds.append(("ReverseBeeper", "reverse_beeper",
+                       world_sound("reverse_beeper", OWN_VEHICLE, loop=True, volume=0.5)))
+    return [Obj(name, id=id, components=[source]) for name, id, source in sounds]
 
 
 def door_controller(sound_state):

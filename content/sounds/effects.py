@@ -76,6 +76,38 @@ def helicopter_rotor():
     return loop(render, 1.0, 0.75)
 
 
+def tyre_screech():
+    """Rubber squealing on asphalt: a wavering squeal near 1 kHz with its overtone over a hiss of
+    scrubbed rubber; it loops every second and the vehicle package sets its volume by the slip."""
+    def render(duration):
+        count = seconds(duration)
+        squeal = mix(tone(1040.0, duration, "triangle", vibrato=0.025, vibrato_rate=7.0),
+                     gain(tone(2080.0, duration, "sine", vibrato=0.025, vibrato_rate=7.0), 0.35))
+        chatter = lowpass(noise(duration, 13), 30.0)
+        level = max(abs(s) for s in chatter) or 1.0
+        wobble = [0.75 + 0.25 * s / level for s in chatter]
+        scrub = gain(lowpass(highpass(noise(duration, 17), 1500.0), 6000.0), 0.5)
+        return mix([s * w for s, w in zip(squeal, wobble[:count])], scrub)
+    return loop(render, 1.0, 0.7)
+
+
+def impact():
+    """A vehicle hitting something hard: a heavy body thump, a crunch of metal and a short rattle
+    of loose parts."""
+    thump = decay(tone(65.0, 0.9, glide_to=40.0), 0.12)
+    crunch = gain(decay(lowpass(highpass(noise(0.9, 81), 300.0), 3500.0), 0.07, attack=0.001), 1.4)
+    clang = gain(decay(mix(tone(410.0, 0.9, "triangle"), gain(tone(647.0, 0.9), 0.6)), 0.09), 0.35)
+    rattle = [0.0] * seconds(0.06) + gain(decay(highpass(noise(0.8, 83), 2500.0), 0.12), 0.4)
+    return finish(mix(thump, crunch, clang, rattle), 0.95, 0.2)
+
+
+def reverse_beeper():
+    """A truck backing up: a 1 kHz beep every second, half a second on, looping."""
+    duration = 1.0
+    beep = tone(1000.0, 0.5, "square")
+    return normalise(lowpass(fade(beep, 0.004, 0.004) + [0.0] * seconds(duration - 0.5), 3000.0), 0.6)
+
+
 # ---- doors, passengers, interface ---------------------------------------------------------------
 
 def hiss(duration, seed, rising):

@@ -32,6 +32,9 @@ SOUNDS = (  # name, how it is made, loops, where the game plays it
     ("siren", effects.siren, True, "the ambulance's siren"),
     ("horn", effects.horn, False, "vehicle and traffic horn"),
     ("engine_loop", effects.engine_loop, True, "engine; the vehicle package raises its pitch with speed"),
+    ("tyre_screech", effects.tyre_screech, True, "tyres slipping; the vehicle package plays it louder the harder they slip"),
+    ("impact", effects.impact, False, "a vehicle hitting something hard; louder the harder the hit"),
+    ("reverse_beeper", effects.reverse_beeper, True, "the trucks backing up, while in reverse"),
     ("door_open", effects.door_open, False, "bus and ambulance doors opening"),
     ("door_close", effects.door_close, False, "bus and ambulance doors closing"),
     ("pickup", effects.pickup, False, "a patient or cargo picked up"),
@@ -63,6 +66,33 @@ def wav_bytes(samples):
     return out.getvalue()
 
 
+IN_THE_WORLD = [
+    "", "## Sound in the world", "",
+    "An `AudioSource` with `spatialBlend` 1 is heard from where it stands by the scene's",
+    "`AudioListener`: the first live one in scene order, on the main camera of every scene (the",
+    "level's follow camera, the soldier's view in a mission). The source is at full volume within",
+    "`minDistance` metres of the listener, then falls off as `minDistance / distance` (half as loud",
+    "at twice the distance) down to `maxDistance`, past which it holds that level. It is panned to",
+    "its side in the listener's view at constant power: straight ahead or behind it is the same in",
+    "both ears, fully to one side it is √2 in that ear and silent in the other. `spatialBlend` 0,",
+    "the default, plays the same in both ears wherever the source is (music, the interface);",
+    "values between blend the two. Without a live listener every sound plays as 2D. The desktop",
+    "mixer applies these gains to each ear (docs/desktop.md); headless runs compute the same",
+    "(`AudioSource::stereoGain`).", "",
+    "The scenes give every sound that belongs to a place in the world its reach (near, far) from",
+    "`content/scenes/props.py`: `OWN_VEHICLE` for the player's vehicle (engine, tyre screech,",
+    "impact, reverse beeper, doors; full volume from the follow camera behind it), `STREET` for",
+    "traffic horns, pick-ups and passengers boarding, `GUNFIRE` for enemy rifles and `ROTOR` for",
+    "the escape helicopter. Music, the interface, the level clock, the siren and the soldier's own",
+    "sounds stay 2D.", "",
+    "The vehicle package plays the driving sounds (docs/physics.md): the screech loops while a",
+    "tyre slips, louder the harder it slips; the impact sounds once for a hard hit, louder the",
+    "harder it is; the beeper loops on the trucks and the bus while they are in reverse.", "",
+    "check-data reports an `AudioSource` with `spatialBlend N is outside 0…1`, `minDistance N is",
+    "negative` (or `maxDistance`) and `minDistance N is above maxDistance M`.",
+]
+
+
 def listing(rendered):
     lines = ["# Audio", "",
              "Every sound the game plays is written by `content/sounds/generate.py` (Python 3, standard",
@@ -77,7 +107,7 @@ def listing(rendered):
              "| file | length | loops | use |", "|---|---|---|---|"]
     for (name, _, loops, use), samples in zip(SOUNDS, rendered):
         lines.append("| `audio/%s.wav` | %.2f s | %s | %s |" % (name, len(samples) / RATE, "yes" if loops else "no", use))
-    return "\n".join(lines) + "\n"
+    return "\n".join(lines + IN_THE_WORLD) + "\n"
 
 
 def build():

@@ -81,7 +81,7 @@ const AudioOutput::Decoded& AudioOutput::decoded(AudioClip& clip) {
   return entry;
 }
 
-void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gain, float pitch,
+void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, StereoGain gain, float pitch,
                       std::vector<float>& out) {
   if (clip.duration <= 0) return;
   const Decoded* samples = clip.frequency > 0 ? nullptr : &decoded(clip);
@@ -102,20 +102,23 @@ void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, float gai
       left = samples->left[index];
       right = samples->right[index];
     }
-    out[i * kOutputChannels] += left * gain;
-    out[i * kOutputChannels + 1] += right * gain;
+    out[i * kOutputChannels] += left * gain.left;
+    out[i * kOutputChannels + 1] += right * gain.right;
   }
 }
 
-void AudioOutput::addSource(const AudioSource& source, double queued, float master,
-                            std::vector<float>& out) {
+void AudioOutput::addSource(const AudioSource& source, const AudioListener* listener, double queued,
+                            float master, std::vector<float>& out) {
+  StereoGain ears = source.stereoGain(listener);
+  auto at = [&ears, master](float volume) {
+    return StereoGain{ears.left * volume * master, ears.right * volume * master};
+  };
   if (source.isPlaying())
     add(*source.clip, source.loop, source.playbackTime() + queued * source.pitch(),
-        source.volume() * master, source.pitch(), out);
+        at(source.volume()), source.pitch(), out);
   double now = source.engine().time().unscaledTime();
   for (const AudioSource::OneShot& shot : source.oneShots())
-    if (shot.clip)
-      add(*shot.clip, false, now - shot.startedAt + queued, shot.volume * master, 1, out);
+    if (shot.clip) add(*shot.clip, false, now - shot.startedAt + queued, at(shot.volume), 1, out);
 }
 
 void AudioOutput::mix(Engine& engine) {
@@ -126,9 +129,10 @@ void AudioOutput::mix(Engine& engine) {
   if (frames == 0) return;
   std::vector<float> out(frames * kOutputChannels, 0.0f);
   float master = engine.audio().listenerVolume();
+  const AudioListener* listener = AudioListener::current(engine);
   if (master > 0)
     for (const AudioSource* source : engine.findObjectsOfType<AudioSource>())
-      if (source->isLive() && !source->mute) addSource(*source, queued, master, out);
+      if (source->isLive() && !source->mute) addSource(*source, listener, queued, master, out);
   for (float& sample : out)
     sample = std::clamp(sample, -1.0f, 1.0f);
   SDL_QueueAudio(device_, out.data(), static_cast<Uint32>(out.size() * sizeof(float)));

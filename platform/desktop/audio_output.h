@@ -1,6 +1,7 @@
 // Sound on the desktop: mixes the playing AudioSources and their one-shots
 // (WAV clips and tones) into an SDL audio queue kept a few frames ahead of the game, at each
-// source's volume times the listener's master volume.
+// source's volume times the listener's master volume, each ear at the source's 3D gain
+// (AudioSource::stereoGain) for the scene's AudioListener.
 #pragma once
 
 #include <SDL.h>
@@ -31,11 +32,12 @@ class AudioOutput {
     std::vector<float> left, right;
   };
   const Decoded& decoded(AudioClip& clip);
-  // Adds `clip` from `startSeconds` on at `gain` to the interleaved `out`.
-  void add(AudioClip& clip, bool loop, double startSeconds, float gain, float pitch,
+  // Adds `clip` from `startSeconds` on at `gain` (each ear its own) to the interleaved `out`.
+  void add(AudioClip& clip, bool loop, double startSeconds, StereoGain gain, float pitch,
            std::vector<float>& out);
-  // A source's clip and its one-shots, `queued` seconds ahead of the game.
-  void addSource(const AudioSource& source, double queued, float master, std::vector<float>& out);
+  // A source's clip and its one-shots, `queued` seconds ahead of the game, heard by `listener`.
+  void addSource(const AudioSource& source, const AudioListener* listener, double queued,
+                 float master, std::vector<float>& out);
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 44100;

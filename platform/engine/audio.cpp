@@ -1,8 +1,14 @@
 #include "platform/engine/audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <numbers>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/engine/runtime.h"
 
@@ -79,6 +85,48 @@ void addAudioLoaders(Assets& assets) {
   });
 }
 
+// ---- 3D sound ------------------------------------------------------------------
+
+float distanceGain(float distance, float minDistance, float maxDistance) {
+  float reach = std::clamp(distance, 0.0f, std::max(minDistance, maxDistance));
+  return reach <= minDistance ? 1.0f : minDistance / reach;
+}
+
+namespace {
+
+// Constant-power pan: `side` -1 is fully left, 0 centred, 1 fully right.
+StereoGain pan(float side) {
+  float angle = (std::clamp(side, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
+  return {std::numbers::sqrt2_v<float> * std::cos(angle),
+          std::numbers::sqrt2_v<float> * std::sin(angle)};
+}
+
+}  // namespace
+
+StereoGain spatialGain(const SpatialSettings& settings, Vec3 position,
+                       const ListenerPose* listener) {
+  float blend = clamp01(settings.spatialBlend);
+  if (!listener || blend == 0) return {};
+  Vec3 offset = listener->rotation.inverse() * (position - listener->position);
+  float distance = offset.length();
+  float side = distance > 0 ? offset.x / distance : 0;
+  float gain = lerp(1, distanceGain(distance, settings.minDistance, settings.maxDistance), blend);
+  StereoGain ears = pan(side * blend);
+  return {ears.left * gain, ears.right * gain};
+}
+
+void AudioListener::reflect(TypeBuilder<AudioListener>&) {}
+
+AudioListener* AudioListener::current(const Engine& engine) {
+  for (AudioListener* listener : engine.findObjectsOfType<AudioListener>())
+    if (listener->isLive()) return listener;
+  return nullptr;
+}
+
+ListenerPose AudioListener::pose() const {
+  return {transform().position(), transform().rotation()};
+}
+
 // ---- AudioSource ---------------------------------------------------------------
 
 void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
@@ -88,6 +136,9 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
       .field("volume", &AudioSource::volume_)
       .field("pitch", &AudioSource::pitch_)
       .field("mute", &AudioSource::mute)
+      .field("spatialBlend", &AudioSource::spatialBlend)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
       .op("play", &AudioSource::play)
       .op("stop", &AudioSource::stop);
 }
@@ -99,6 +150,23 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() {
   stop();
   oneShots_.clear();
+}
+
+void AudioSource::checkData(std::vector<std::string>& problems) const {
+  if (spatialBlend < 0 || spatialBlend > 1)
+    problems.push_back(fmt::format("spatialBlend {} is outside 0…1", spatialBlend));
+  for (auto [name, distance] :
+       {std::pair{"minDistance", minDistance}, {"maxDistance", maxDistance}})
+    if (distance < 0) problems.push_back(fmt::format("{} {} is negative", name, distance));
+  if (minDistance > maxDistance)
+    problems.push_back(
+        fmt::format("minDistance {} is above maxDistance {}", minDistance, maxDistance));
+}
+
+StereoGain AudioSource::stereoGain(const AudioListener* listener) const {
+  if (!listener) return {};
+  ListenerPose ears = listener->pose();
+  return spatialGain({spatialBlend, minDistance, maxDistance}, transform().position(), &ears);
 }
 
 void AudioSource::setVolume(float volume) {

@@ -1,6 +1,7 @@
-// Audio: clips (WAV files or generated tones), sources on scene objects and
-// the listener's master volume. The desktop front end mixes the playing
-// sources; headless runs keep every state so tests and scripts can read it.
+// Audio: clips (WAV files or generated tones), sources on scene objects, the
+// listener that hears them in 3D and its master volume. The desktop front end
+// mixes the playing sources; headless runs keep every state (and compute the
+// same gains) so tests and scripts can read it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/reflection.h"
 
@@ -40,6 +42,48 @@ std::unique_ptr<AudioClip> loadWav(const std::filesystem::path& file);
 // Lets the assets load ".wav" files as AudioClip.
 void addAudioLoaders(Assets& assets);
 
+// Where the sound is heard from, in world space (x right, z forward of `rotation`).
+struct ListenerPose {
+  Vec3 position;
+  Quat rotation;
+};
+
+// How loud a sound is in each ear, as factors on its volume.
+struct StereoGain {
+  float left = 1;
+  float right = 1;
+};
+
+// Where a source sits in the world and how its sound carries (see AudioSource).
+struct SpatialSettings {
+  float spatialBlend = 0;
+  float minDistance = 1;
+  float maxDistance = 500;
+};
+
+// The gain of a fully 3D sound `distance` metres away: 1 up to minDistance, then
+// minDistance / distance (half as loud at twice the distance) down to maxDistance, and held
+// at that floor beyond it, so a sound never jumps when it crosses maxDistance.
+float distanceGain(float distance, float minDistance, float maxDistance);
+
+// Each ear's gain for a source at `position` heard by `listener` (none: every sound is 2D).
+// The distance gain and a constant-power pan from the source's side in the listener's frame
+// are blended in by spatialBlend; a 2D sound, and one straight ahead or behind, get 1 in each
+// ear, a sound fully to one side √2 in that ear and 0 in the other.
+StereoGain spatialGain(const SpatialSettings& settings, Vec3 position,
+                       const ListenerPose* listener);
+
+// The ears of the scene, usually on the main camera. The first live one hears
+// every 3D sound; without one every sound plays as 2D.
+class AudioListener : public Component {
+ public:
+  static void reflect(TypeBuilder<AudioListener>& t);
+
+  // The first live listener in scene order, or nullptr.
+  static AudioListener* current(const Engine& engine);
+  ListenerPose pose() const;
+};
+
 // A sound emitter. Playback runs on unscaled time: pausing the game (time
 // scale 0) does not stop it; a non-looping clip stops after its duration.
 class AudioSource : public Component {
@@ -48,11 +92,24 @@ class AudioSource : public Component {
   bool playOnAwake = true;
   bool loop = false;
   bool mute = false;
+  // 0 plays the sound as 2D (the same in both ears wherever it is: music, the
+  // interface); 1 places it fully in the world, falling off with distance from
+  // the listener and panned to its side; between them blends the two.
+  float spatialBlend = 0;
+  // Full volume up to minDistance metres from the listener, inverse-distance
+  // falloff to maxDistance (see distanceGain).
+  float minDistance = 1;
+  float maxDistance = 500;
 
   static void reflect(TypeBuilder<AudioSource>& t);
 
   void onEnable() override;
   void onDisable() override;
+  // Flags a spatialBlend outside 0…1, a negative distance and minDistance above maxDistance.
+  void checkData(std::vector<std::string>& problems) const override;
+
+  // Each ear's gain heard by `listener` (nullptr: 2D), before volume and the master volume.
+  StereoGain stereoGain(const AudioListener* listener) const;
 
   float volume() const { return volume_; }
   // Kept in 0…1.

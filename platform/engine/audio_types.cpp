@@ -7,6 +7,7 @@ namespace hs {
 void registerAudioTypes(TypeRegistry& registry) {
   registry.asset<AudioClip>("AudioClip");
   registry.component<AudioSource>("AudioSource");
+  registry.component<AudioListener>("AudioListener");
 }
 
 }  // namespace hs

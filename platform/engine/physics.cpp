@@ -201,6 +201,7 @@ struct Contact {
   Ref<Collider> a, b;
   Vec3 point;
   Vec3 relativeVelocity;  // b's minus a's
+  float impulse = 0;      // summed over the pair's touching points
 };
 
 enum class Callback { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
@@ -209,6 +210,7 @@ struct PendingCall {
   Callback kind;
   Ref<Collider> self, other;
   Vec3 point, relativeVelocity;  // seen from self
+  float impulse = 0;
 };
 
 // The objects told about a collider's contacts: its own, and its body's when
@@ -699,9 +701,13 @@ struct Physics::Impl {
         if (!a || !b) continue;
         auto& into = trigger ? triggers : contacts;
         PairKey key = keyOf(*a, *b);
-        if (into.contains(key)) continue;
+        if (auto known = into.find(key); known != into.end()) {
+          known->second.impulse += point.getAppliedImpulse();
+          continue;
+        }
         const btVector3& at = point.getPositionWorldOnB();
-        into.emplace(key, Contact{a, b, fromBt(at), velocityAt(o1, at) - velocityAt(o0, at)});
+        into.emplace(key, Contact{a, b, fromBt(at), velocityAt(o1, at) - velocityAt(o0, at),
+                                  point.getAppliedImpulse()});
       }
     }
   }
@@ -723,8 +729,8 @@ struct Physics::Impl {
   }
 
   static void addBothSides(std::vector<PendingCall>& calls, Callback kind, const Contact& c) {
-    calls.push_back({kind, c.a, c.b, c.point, c.relativeVelocity});
-    calls.push_back({kind, c.b, c.a, c.point, -c.relativeVelocity});
+    calls.push_back({kind, c.a, c.b, c.point, c.relativeVelocity, c.impulse});
+    calls.push_back({kind, c.b, c.a, c.point, -c.relativeVelocity, c.impulse});
   }
 
   std::vector<PendingCall> diffPairs() {
@@ -759,6 +765,7 @@ struct Physics::Impl {
       collision.rigidbody = call.other->attachedRigidbody();
       collision.point = call.point;
       collision.relativeVelocity = call.relativeVelocity;
+      collision.impulse = call.impulse;
     }
     for (GameObject* receiver : receiversOf(*call.self)) {
       for (const Ref<Component>& component : snapshotComponents(*receiver)) {

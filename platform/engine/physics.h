@@ -110,6 +110,9 @@ struct Collision {
   Rigidbody* rigidbody = nullptr;    // the other body, if any
   Vec3 relativeVelocity;             // other's velocity minus own, at the contact
   Vec3 point;                        // world contact point
+  // Newton-seconds the contact's points pushed the bodies apart with in the step it began
+  // (0 for a raised collision): how hard the hit was.
+  float impulse = 0;
 };
 
 enum class JointMotion { Locked, Limited, Free };

@@ -16,8 +16,11 @@ namespace {
 constexpr float kMsToKmh = 3.6f;
 // Below this forward speed (km/h) the brake key engages reverse.
 constexpr float kReverseEngageSpeed = 1.0f;
-// A brake or handbrake input from this share up raises a wheel's dust.
+// A brake or handbrake input from this share up makes a fast wheel slip.
 constexpr float kHardBraking = 0.5f;
+// Sliding across the tyre from this speed (km/h) up is a slip, a full one at kFullSideSlide.
+constexpr float kSideSlide = 5;
+constexpr float kFullSideSlide = 20;
 
 // Wheel rays skip the chassis itself and trigger volumes.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
@@ -56,11 +59,33 @@ class ChassisRaycaster : public btVehicleRaycaster {
   const btRigidBody& chassis_;
 };
 
+// Starts a looping `sound` unless it already plays, or stops it.
+void keepPlaying(AudioSource* sound, bool on) {
+  if (!sound || sound->isPlaying() == on) return;
+  if (on)
+    sound->play();
+  else
+    sound->stop();
+}
+
 float forwardSpeedKmh(const VehicleController& vehicle, const Rigidbody& body) {
   return dot(body.velocity, vehicle.transform().forward()) * kMsToKmh;
 }
 
 }  // namespace
+
+float tyreSlip(const TyreContact& tyre, float dustSpeed) {
+  if (!tyre.onGround) return 0;
+  bool brakingHard = tyre.braking >= kHardBraking && tyre.speed >= dustSpeed;
+  float braking = brakingHard ? tyre.braking * tyre.speed / (2 * std::max(dustSpeed, 1.0f)) : 0;
+  float sideways = tyre.sideways >= kSideSlide ? tyre.sideways / kFullSideSlide : 0;
+  return clamp01(std::max(braking, sideways));
+}
+
+float impactLoudness(float strength, float threshold, float full) {
+  if (strength <= threshold) return 0;
+  return full > threshold ? clamp01((strength - threshold) / (full - threshold)) : 1;
+}
 
 struct VehicleController::Rig {
   Rig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, std::uint64_t generation)
@@ -87,6 +112,8 @@ float VehicleController::speed() const {
 
 void VehicleController::onDisable() {
   rig_.reset();
+  settleTyres();
+  keepPlaying(reverseSound.get(), false);
 }
 
 void VehicleController::ensureRig() {
@@ -184,26 +211,51 @@ float VehicleController::handbrake() const {
   return clamp01(handbrakeInput);
 }
 
-bool VehicleController::brakingHard(const VehicleWheel& wheel) const {
-  return brake() >= kHardBraking || (wheel.handbrake && handbrake() >= kHardBraking);
+TyreContact VehicleController::tyreContact(int i) const {
+  const VehicleWheel& wheel = wheels[static_cast<std::size_t>(i)];
+  const btRaycastVehicle& vehicle = rig_->vehicle;
+  const btWheelInfo& info = vehicle.getWheelInfo(i);
+  TyreContact tyre;
+  tyre.onGround = info.m_raycastInfo.m_isInContact;
+  tyre.braking = std::max(brake(), wheel.handbrake ? handbrake() : 0.0f);
+  tyre.speed = speed();
+  if (!tyre.onGround) return tyre;
+  const btRigidBody& chassis = *vehicle.getRigidBody();
+  btVector3 at = info.m_raycastInfo.m_contactPointWS - chassis.getCenterOfMassPosition();
+  btVector3 axle = info.m_worldTransform.getBasis().getColumn(0);  // turned with the steering
+  tyre.sideways = std::abs(chassis.getVelocityInLocalPoint(at).dot(axle)) * kMsToKmh;
+  return tyre;
 }
 
-void VehicleController::raiseDust() {
+float VehicleController::raiseDust() {
   const btRaycastVehicle& vehicle = rig_->vehicle;
-  bool fast = speed() >= dustSpeed;
+  float hardest = 0;
   for (int i = 0; i < vehicle.getNumWheels(); ++i) {
-    const VehicleWheel& wheel = wheels[static_cast<std::size_t>(i)];
-    ParticleSystem* dust = wheel.dust.get();
+    float slip = tyreSlip(tyreContact(i), dustSpeed);
+    hardest = std::max(hardest, slip);
+    ParticleSystem* dust = wheels[static_cast<std::size_t>(i)].dust.get();
     if (!dust) continue;
-    const btWheelInfo::RaycastInfo& ray = vehicle.getWheelInfo(i).m_raycastInfo;
-    bool raising = fast && ray.m_isInContact && brakingHard(wheel);
+    bool raising = slip > 0;
     if (raising) {
-      const btVector3& p = ray.m_contactPointWS;
+      const btVector3& p = vehicle.getWheelInfo(i).m_raycastInfo.m_contactPointWS;
       dust->transform().setPosition({p.x(), p.y(), p.z()});
     }
     if (raising && !dust->isPlaying()) dust->Play();
     if (!raising && dust->isPlaying()) dust->Stop();
   }
+  return hardest;
+}
+
+void VehicleController::screech(float slip) {
+  AudioSource* sound = screechSound.get();
+  if (sound && slip > 0) sound->setVolume(screechVolume * slip);
+  keepPlaying(sound, slip > 0);
+}
+
+void VehicleController::settleTyres() {
+  for (const VehicleWheel& wheel : wheels)
+    if (ParticleSystem* dust = wheel.dust.get(); dust && dust->isPlaying()) dust->Stop();
+  screech(0);
 }
 
 void VehicleController::placeWheelModels() {
@@ -235,12 +287,32 @@ void VehicleController::fixedUpdate() {
   const Rigidbody* body = getComponent<Rigidbody>();
   // A kinematic (frozen) chassis has no mass for the suspension to carry.
   if (!rig_ || !body || body->isKinematic ||
-      rig_->vehicle.getNumWheels() != static_cast<int>(wheels.size()))
+      rig_->vehicle.getNumWheels() != static_cast<int>(wheels.size())) {
+    settleTyres();
     return;
+  }
   applyInputs();
   rig_->vehicle.updateVehicle(engine().time().fixedDeltaTime());
-  raiseDust();  // before the wheel models: placing them clears the wheels' contact
+  screech(raiseDust());  // before the wheel models: placing them clears the wheels' contact
   placeWheelModels();
+}
+
+void VehicleController::update() {
+  bool running = engine().time().timeScale() > 0;
+  if (!running) settleTyres();
+  keepPlaying(reverseSound.get(), running && reverse && engineRunning);
+}
+
+void VehicleController::onCollisionEnter(Collision& collision) {
+  AudioSource* sound = impactSound.get();
+  const Rigidbody* body = getComponent<Rigidbody>();
+  if (!sound || !sound->clip || !body || body->mass <= 0) return;
+  float loudness =
+      impactLoudness(collision.impulse / body->mass, impactThreshold, impactFullStrength);
+  double now = engine().time().time();
+  if (loudness == 0 || now < quietUntil_) return;
+  quietUntil_ = now + impactCooldown;
+  sound->playOneShot(*sound->clip, loudness);
 }
 
 // ---- follow camera -----------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "platform/engine/audio.h"
 
 #include <fstream>
+#include <numbers>
+#include <utility>
 
 #include "tests/unit/platform_fixture.h"
 
@@ -95,6 +97,94 @@ TEST_F(AudioTest, OneShotsAndVolumesAreKept) {
 
   engine().audio().setListenerVolume(-1);
   EXPECT_FLOAT_EQ(engine().audio().listenerVolume(), 0);
+}
+
+TEST(SpatialAudio, DistanceGainIsFullInsideMinFallsInverselyAndHoldsBeyondMax) {
+  const struct {
+    float distance, gain;
+  } cases[] = {{0, 1}, {2, 1}, {4, 0.5f}, {8, 0.25f}, {40, 0.05f}, {41, 0.05f}, {500, 0.05f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(distanceGain(c.distance, 2, 40), c.gain) << "at " << c.distance << " m";
+  EXPECT_FLOAT_EQ(distanceGain(10, 0, 40), 0);  // no minDistance: silent past the listener
+}
+
+TEST(SpatialAudio, PanFollowsTheSideInTheListenersFrameAtConstantPower) {
+  // The listener faces +x: its right is -z, its left +z.
+  const ListenerPose listener{{10, 0, 0}, Quat::euler(0, 90, 0)};
+  const SpatialSettings world{1, 100, 200};  // close enough for full volume everywhere
+  const struct {
+    const char* where;
+    Vec3 position;
+    float left, right;
+  } cases[] = {
+      {"ahead", {20, 0, 0}, 1, 1},
+      {"behind", {0, 0, 0}, 1, 1},
+      {"right", {10, 0, -5}, 0, std::numbers::sqrt2_v<float>},
+      {"left", {10, 0, 5}, std::numbers::sqrt2_v<float>, 0},
+      {"on the listener", {10, 0, 0}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    StereoGain ears = spatialGain(world, c.position, &listener);
+    EXPECT_NEAR(ears.left, c.left, 1e-5f) << c.where;
+    EXPECT_NEAR(ears.right, c.right, 1e-5f) << c.where;
+  }
+  StereoGain halfRight = spatialGain(world, {15, 0, -5}, &listener);
+  EXPECT_NEAR(halfRight.left * halfRight.left + halfRight.right * halfRight.right, 2, 1e-5f);
+  EXPECT_GT(halfRight.right, halfRight.left);
+}
+
+TEST(SpatialAudio, BlendZeroAndNoListenerPlayAs2DAndAHalfBlendMeetsHalfway) {
+  const ListenerPose listener{{0, 0, 0}, Quat{}};
+  const Vec3 farRight{40, 0, 0};
+  for (auto [ears, why] : {std::pair{spatialGain({0, 1, 50}, farRight, &listener), "blend 0"},
+                           {spatialGain({1, 1, 50}, farRight, nullptr), "no listener"}}) {
+    EXPECT_FLOAT_EQ(ears.left, 1) << why;
+    EXPECT_FLOAT_EQ(ears.right, 1) << why;
+  }
+  StereoGain full = spatialGain({1, 1, 50}, farRight, &listener);
+  EXPECT_NEAR(full.left, 0, 1e-6f);
+  EXPECT_NEAR(full.right, std::numbers::sqrt2_v<float> / 40, 1e-6f);
+  // Half the distance's fall (1 → 1/40) and half the pan (3/8 of a half turn).
+  StereoGain half = spatialGain({0.5f, 1, 50}, farRight, &listener);
+  EXPECT_NEAR(half.left, 0.5125f * 0.541196f, 1e-5f);
+  EXPECT_NEAR(half.right, 0.5125f * 1.306563f, 1e-5f);
+}
+
+TEST_F(AudioTest, TheFirstLiveListenerHearsTheSourceWhereItStands) {
+  auto& source = engine().createObject("rifle").addComponent<AudioSource>();
+  source.transform().setPosition({0, 0, 80});
+  source.spatialBlend = 1;
+  source.minDistance = 2;
+  source.maxDistance = 100;
+  EXPECT_EQ(AudioListener::current(engine()), nullptr);
+  auto& idle = engine().createObject("idle camera").addComponent<AudioListener>();
+  idle.gameObject().setActive(false);
+  auto& ears = engine().createObject("camera").addComponent<AudioListener>();
+  engine().createObject("second camera").addComponent<AudioListener>();
+  EXPECT_EQ(AudioListener::current(engine()), &ears);
+  StereoGain heard = source.stereoGain(&ears);
+  EXPECT_FLOAT_EQ(heard.left, heard.right);
+  EXPECT_NEAR(heard.left, 2.0f / 80, 1e-6f);
+}
+
+TEST_F(AudioTest, CheckDataFlagsImpossibleSpatialSettings) {
+  auto& source = engine().createObject("horn").addComponent<AudioSource>();
+  const struct {
+    float blend, min, max;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {1, 5, 60, {}},
+      {1.5f, 5, 60, {"spatialBlend 1.5 is outside 0…1"}},
+      {1, 80, 60, {"minDistance 80 is above maxDistance 60"}},
+      {1, -1, 60, {"minDistance -1 is negative"}},
+      {0, 5, -2, {"maxDistance -2 is negative", "minDistance 5 is above maxDistance -2"}},
+  };
+  for (const auto& c : cases) {
+    source.spatialBlend = c.blend, source.minDistance = c.min, source.maxDistance = c.max;
+    std::vector<std::string> problems;
+    source.checkData(problems);
+    EXPECT_EQ(problems, c.problems) << c.blend << " " << c.min << " " << c.max;
+  }
 }
 
 }  // namespace

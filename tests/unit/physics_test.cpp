@@ -12,6 +12,7 @@ namespace {
 // Records every physics callback its object receives, as "enter:Other".
 struct ContactProbe : Component {
   std::vector<std::string> calls;
+  std::vector<float> impulses;  // of each collision, in order
   // When set, deactivates the other object on its first stay.
   bool deactivateOtherOnStay = false;
 
@@ -23,6 +24,7 @@ struct ContactProbe : Component {
   void onTriggerExit(Collider& other) override { record("exit", other.gameObject()); }
   void onCollisionEnter(Collision& collision) override {
     record("collision", *collision.gameObject);
+    impulses.push_back(collision.impulse);
   }
   void record(const char* kind, const GameObject& other) {
     calls.push_back(std::string(kind) + ":" + other.name());
@@ -190,6 +192,27 @@ TEST_F(PhysicsTest, FallingBoxReportsOneCollisionEnterToBothObjects) {
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, CollisionImpulseIsTheHitsMomentumOnBothSides) {
+  GameObject& ground = box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  ContactProbe& floor = probe(ground);
+  // Two crates of 2 kg, dropped from 0.5 m and 5 m: they land at about 3.1 and 9.9 m/s.
+  const struct { float x, drop, speed; } drops[] = {{-4, 0.5f, 3.13f}, {4, 5, 9.9f}};
+  std::vector<ContactProbe*> crates;
+  for (const auto& d : drops) {
+    GameObject& crate = box("Crate", {d.x, 0.5f + d.drop, 0}, {1, 1, 1});
+    body(crate, 2);
+    crates.push_back(&probe(crate));
+  }
+  advance(1.5f);
+  ASSERT_EQ(floor.impulses.size(), 2u);
+  for (std::size_t i = 0; i < crates.size(); ++i) {
+    ASSERT_EQ(crates[i]->impulses.size(), 1u);
+    float landed = crates[i]->impulses[0], momentum = 2 * drops[i].speed;
+    EXPECT_NEAR(landed, momentum, 0.25f * momentum) << drops[i].drop << " m";
+    EXPECT_EQ(std::ranges::count(floor.impulses, landed), 1);  // the ground felt the same hit
+  }
+}
+
 TEST_F(PhysicsTest, RaisedCollisionArrivesInTheNextFixedStep) {
   GameObject& cargo = engine().createObject("Cargo");
   GameObject& ground = box("Ground", {0, -50, 0}, {2, 1, 2});
@@ -200,6 +223,7 @@ TEST_F(PhysicsTest, RaisedCollisionArrivesInTheNextFixedStep) {
   advance(0.02f);
   EXPECT_EQ(seen.calls, std::vector<std::string>{"collision:Ground"});
   EXPECT_EQ(env.calls, std::vector<std::string>{"collision:Cargo"});
+  EXPECT_EQ(seen.impulses, std::vector<float>{0});  // nothing pushed: no impulse
   advance(0.1f);
   EXPECT_EQ(seen.calls.size(), 1u);
 }

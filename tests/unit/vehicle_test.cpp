@@ -302,6 +302,41 @@ TEST_F(VehicleTest, HardBrakingRaisesDustAtTheWheelsOnTheGroundAboveItsSpeed) {
   EXPECT_EQ(playing(), none);
 }
 
+TEST(TyreSlipTest, HardBrakingAtSpeedOrASidewaysSlideSlipsTheLargerOfTheTwo) {
+  const float dustSpeed = 15;
+  const struct {
+    const char* what;
+    TyreContact tyre;
+    float slip;
+  } cases[] = {
+      {"rolling", {true, 0, 80, 0}, 0},
+      {"in the air, braking and sliding", {false, 1, 80, 30}, 0},
+      {"gentle braking", {true, 0.49f, 80, 0}, 0},
+      {"hard braking below the dust speed", {true, 1, 14.9f, 0}, 0},
+      {"half the brake at the dust speed", {true, 0.5f, 15, 0}, 0.25f},
+      {"full brake at twice the dust speed", {true, 1, 30, 0}, 1},
+      {"full brake faster still", {true, 1, 90, 0}, 1},
+      {"a slight side drift", {true, 0, 40, 4.9f}, 0},
+      {"a side slide", {true, 0, 40, 5}, 0.25f},
+      {"a fast side slide", {true, 0, 40, 35}, 1},
+      {"braking in a slide", {true, 0.5f, 15, 10}, 0.5f},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(tyreSlip(c.tyre, dustSpeed), c.slip) << c.what;
+}
+
+TEST(ImpactLoudnessTest, SilentUpToTheThresholdThenEvenlyToFull) {
+  const struct {
+    float strength, threshold, full, loudness;
+  } cases[] = {
+      {0, 2, 10, 0},  {2, 2, 10, 0}, {4, 2, 10, 0.25f}, {10, 2, 10, 1},
+      {30, 2, 10, 1}, {2, 2, 2, 0},  {2.5f, 2, 2, 1},   {3, 4, 1, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(impactLoudness(c.strength, c.threshold, c.full), c.loudness)
+        << c.strength << " m/s, threshold " << c.threshold << ", full " << c.full;
+}
+
 TEST_F(VehicleTest, FrozenChassisStaysPutAndSpeedReadsAsAField) {
   vehicle_->throttleInput = 1;
   advance(2);
