@@ -81,6 +81,15 @@ const AudioOutput::Decoded& AudioOutput::decoded(AudioClip& clip) {
   return entry;
 }
 
+float softLimit(float sample) {
+  float level = std::abs(sample);
+  if (level <= kLimiterKnee) return sample;
+  // Above the knee: tanh keeps the slope at the knee and never reaches 1.
+  constexpr float kHeadroom = 1 - kLimiterKnee;
+  float limited = kLimiterKnee + kHeadroom * std::tanh((level - kLimiterKnee) / kHeadroom);
+  return std::copysign(limited, sample);
+}
+
 void AudioOutput::add(AudioClip& clip, bool loop, double startSeconds, StereoGain gain, float pitch,
                       std::vector<float>& out) {
   if (clip.duration <= 0) return;
@@ -134,7 +143,7 @@ void AudioOutput::mix(Engine& engine) {
     for (const AudioSource* source : engine.findObjectsOfType<AudioSource>())
       if (source->isLive() && !source->mute) addSource(*source, listener, queued, master, out);
   for (float& sample : out)
-    sample = std::clamp(sample, -1.0f, 1.0f);
+    sample = softLimit(sample);
   SDL_QueueAudio(device_, out.data(), static_cast<Uint32>(out.size() * sizeof(float)));
 }
 

@@ -1,7 +1,7 @@
 // Sound on the desktop: mixes the playing AudioSources and their one-shots
 // (WAV clips and tones) into an SDL audio queue kept a few frames ahead of the game, at each
 // source's volume times the listener's master volume, each ear at the source's 3D gain
-// (AudioSource::stereoGain) for the scene's AudioListener.
+// (AudioSource::stereoGain) for the scene's AudioListener, the sum through a soft limiter.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +13,12 @@
 #include "platform/engine/audio.h"
 
 namespace hs::desktop {
+
+// The master bus's soft limiter: samples within ±kLimiterKnee pass unchanged; louder ones bend
+// smoothly towards ±1, never past it, instead of being cut off there, so music and effects peaking
+// together round off instead of crackling.
+inline constexpr float kLimiterKnee = 0.8f;
+float softLimit(float sample);
 
 class AudioOutput {
  public:
