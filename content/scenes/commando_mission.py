@@ -23,6 +23,23 @@ WEAPONS = [
     ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
 ]
 ENEMY_SHOT = "audio/gunshot.wav"
+# The end of each first-person weapon's barrel in its view camera's frame (the models' "Muzzle"
+# markers, docs/models.md).
+HELD_MUZZLES = {
+    "view_assault_rifle": (0.15, -0.195, 0.965),
+    "view_shotgun": (0.15, -0.177, 1.08),
+    "view_smg": (0.15, -0.185, 0.72),
+    "view_rpg_launcher": (0.15, -0.155, 1.07),
+    "view_remote_bomb": (0.138, 0.0072, 0.4303),
+    "view_sniper": (0.15, -0.195, 1.15),
+    "view_machine_gun": (0.15, -0.185, 1.02),
+    "view_grenade_launcher": (0.15, -0.185, 0.83),
+}
+# The eye, above the figure's centre and a little ahead, stays inside the 0.35 m that walking keeps
+# the centre from a wall, so a wall faced at close range is still beyond the near clip (the gloves
+# come that close to the eye too).
+VIEW_EYE = [0, 0.8, 0.25]
+VIEW_NEAR_CLIP = 0.05
 
 # Particle effects (docs/rendering.md): a flash at the barrel, a grenade's fireball and smoke.
 MUZZLE_FLASH = dict(playOnAwake=False, rate=0, lifetime=0.06, speed=6, spread=12,
@@ -155,9 +172,21 @@ def soldier(index, weapon):
                    component("SoldierMovement"),
                ],
                children=[model("soldier_player", tint),
-                         Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
-                             components=[component("Camera", depth=1)],
-                             children=[muzzle(f"muzzle{index}", (0.18, -0.22, 0.7), 0.12)])])
+                         Obj("View", id=f"view{index}", position=VIEW_EYE,
+                             components=[component("Camera", depth=1, nearClip=VIEW_NEAR_CLIP)],
+                             children=[held_weapon(name),
+                                       muzzle(f"muzzle{index}", HELD_MUZZLES[held_model(name)], 0.12)])])
+
+
+def held_model(weapon_name):
+    """The first-person model of a weapon: "Remote Bomb" is models/view_remote_bomb.glb."""
+    return "view_" + weapon_name.lower().replace(" ", "_")
+
+
+def held_weapon(weapon_name):
+    """The weapon in the player's hands, drawn in the view camera's own frame."""
+    return Obj("Weapon", components=[component("MeshRenderer", mesh=f"models/{held_model(weapon_name)}.glb",
+                                               overlay=True)])
 
 
 def enemy(level, index, x, z):
