@@ -4,9 +4,10 @@ their own spawn point, walls, enemies, briefing and tasks, the mission screen
 pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
-from lib import Obj, binding, colour, component, ref, scene, ui
+from lib import Obj, binding, colour, component, data_asset, ref, scene, ui
 from commando_cover import camp
 from commando_world import dressed_wall, wall_models, world
+from props import key, track
 from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
                         music)
 
@@ -40,6 +41,7 @@ HELD_MUZZLES = {
 # come that close to the eye too).
 VIEW_EYE = [0, 0.8, 0.25]
 VIEW_NEAR_CLIP = 0.05
+RECOIL = "animators/weapon_recoil.json"
 
 # Particle effects (docs/rendering.md): a flash at the barrel, a grenade's fireball and smoke.
 MUZZLE_FLASH = dict(playOnAwake=False, rate=0, lifetime=0.06, speed=6, spread=12,
@@ -168,14 +170,14 @@ def soldier(index, weapon):
                              fireInterval=interval,
                              shotSource=ref(f"figure{index}", "AudioSource"), shotClip=sound,
                              muzzleFlash=ref(f"muzzle{index}", "ParticleSystem"),
+                             recoil=ref(f"weapon{index}", "Animation"),
                              hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
                children=[model("soldier_player", tint),
                          Obj("View", id=f"view{index}", position=VIEW_EYE,
                              components=[component("Camera", depth=1, nearClip=VIEW_NEAR_CLIP)],
-                             children=[held_weapon(name),
-                                       muzzle(f"muzzle{index}", HELD_MUZZLES[held_model(name)], 0.12)])])
+                             children=[held_weapon(index, name)])])
 
 
 def held_model(weapon_name):
@@ -183,10 +185,23 @@ def held_model(weapon_name):
     return "view_" + weapon_name.lower().replace(" ", "_")
 
 
-def held_weapon(weapon_name):
-    """The weapon in the player's hands, drawn in the view camera's own frame."""
-    return Obj("Weapon", components=[component("MeshRenderer", mesh=f"models/{held_model(weapon_name)}.glb",
-                                               overlay=True)])
+def held_weapon(index, weapon_name):
+    """The weapon in the player's hands, drawn in the view camera's own frame over the scene, with
+    the flash at its barrel's end; it kicks back on a shot."""
+    model = held_model(weapon_name)
+    return Obj("Weapon", id=f"weapon{index}", components=[
+        component("MeshRenderer", mesh=f"models/{model}.glb", overlay=True),
+        component("Animation", clips=[RECOIL], playAutomatically=False),
+    ], children=[muzzle(f"muzzle{index}", HELD_MUZZLES[model], 0.12)])
+
+
+def recoil_clip():
+    """The weapon's kick: back and up about the eye within a few hundredths of a second, then home."""
+    rest, kicked, settled = 0.0, 0.03, 0.16
+    return data_asset("AnimationClip", {"name": "recoil", "length": settled, "tracks": [
+        track("", "position", [key(rest, [0, 0, 0]), key(kicked, [0, 0.004, -0.035]), key(settled, [0, 0, 0])]),
+        track("", "rotation", [key(rest, [0, 0, 0]), key(kicked, [-2, 0, 0]), key(settled, [0, 0, 0])]),
+    ]})
 
 
 def enemy(level, index, x, z):
@@ -510,4 +525,4 @@ def objects():
 
 
 def build():
-    return {"scenes/commando_mission.json": scene("commando_mission", objects())}
+    return {"scenes/commando_mission.json": scene("commando_mission", objects()), RECOIL: recoil_clip()}

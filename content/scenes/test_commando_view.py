@@ -32,7 +32,7 @@ class ViewTest(unittest.TestCase):
             with self.subTest(weapon=weapon[0]):
                 model = pathlib.PurePosixPath(mesh).stem
                 self.assertIn(model, muzzles)
-                self.assertEqual(child(view, "Muzzle").position, list(muzzles[model]))
+                self.assertEqual(child(child(view, "Weapon"), "Muzzle").position, list(muzzles[model]))
 
     def test_a_wall_walked_up_to_stays_beyond_the_near_clip(self):
         for index, weapon in enumerate(WEAPONS):
