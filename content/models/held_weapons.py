@@ -3,9 +3,8 @@ at the lower right of the view.
 
 A model's origin is the eye: hang it under the view camera with no offset and it sits where the
 player sees it, barrel along +z. Its "Muzzle" marker is the barrel's end in the camera's frame,
-where the flash goes. Only what the eye can see is built (no far side, no stand-ins: the model is
-always drawn close). The colours follow the store's pictures: gunmetal with wooden or olive
-furniture.
+where the flash goes. A model carries no stand-ins: held at the eye, it is always drawn close. The
+colours follow the store's pictures: gunmetal with wooden or olive furniture.
 """
 
 import math
