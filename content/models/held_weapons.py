@@ -38,14 +38,12 @@ class Weapon:
     def add(self, material, *geometries):
         self.weapon.add(material, *[g.at(*HOLD) for g in geometries])
 
-    def hold(self, left=None):
-        """Gloves on the grip and, when given, the left hand under the point `left`."""
-        self.hands.add(GLOVE, *[g.at(*HOLD) for g in right_glove()])
-        self.hands.add(SLEEVE, sleeve((0.005, -0.07, -0.08), (0.07, -0.26, -0.34)).at(*HOLD))
-        if left:
-            self.hands.add(GLOVE, *[g.at(*HOLD) for g in left_glove(left)])
-            x, y, z = left
-            self.hands.add(SLEEVE, sleeve((x - 0.02, y - 0.03, z - 0.07), (x - 0.15, y - 0.22, z - 0.34)).at(*HOLD))
+    def hold(self, left):
+        """The right hand on the grip and the left one under the point `left`, in their sleeves."""
+        x, y, z = left
+        self.hands.add(GLOVE, *[g.at(*HOLD) for g in right_glove() + left_glove(left)])
+        self.hands.add(SLEEVE, sleeve((0.005, -0.07, -0.08), (0.07, -0.26, -0.34)).at(*HOLD),
+                       sleeve((x - 0.02, y - 0.03, z - 0.07), (x - 0.15, y - 0.22, z - 0.34)).at(*HOLD))
 
     def muzzle(self, point, note="end of the barrel: the muzzle flash goes here"):
         self.model.mark("Muzzle", tuple(round(a + b, 4) for a, b in zip(point, HOLD)), note)
@@ -112,7 +110,7 @@ def assault_rifle():
           pistol_grip())
     w.add(WOOD, stock(-0.07, 0.068, 0.06, 0.34))
     w.add(DARK, box((0.052, 0.006, 0.2), (0.0, 0.045, 0.06)))
-    w.hold(left=(0.0, 0.008, 0.36))
+    w.hold((0.0, 0.008, 0.36))
     return w.muzzle((0.0, 0.04, 0.665))
 
 
@@ -124,7 +122,7 @@ def shotgun():
     w.add(WOOD, stock(-0.05, 0.07, 0.08, 0.36, width=0.044))
     w.add(DARK, sphere(0.005, 6, 4).at(0.0, 0.074, 0.765), box((0.052, 0.006, 0.12), (0.0, 0.03, 0.06)),
           *[box((0.051, 0.004, 0.012), (0.0, 0.043, 0.36 + 0.03 * k)) for k in range(4)])
-    w.hold(left=(0.0, 0.0, 0.42))
+    w.hold((0.0, 0.0, 0.42))
     return w.muzzle((0.0, 0.058, 0.78))
 
 
@@ -137,7 +135,7 @@ def smg():
                                           ((0.0, 0.06, -0.36), (0.0, -0.06, -0.36)),
                                           ((0.0, -0.06, -0.36), (0.0, 0.0, -0.09)))])
     w.add(DARK, cylinder(0.02, 0.008, ROUND, "x").at(-0.026, 0.05, 0.12), box((0.052, 0.006, 0.16), (0.0, 0.06, 0.05)))
-    w.hold(left=(0.0, -0.07, 0.15))
+    w.hold((0.0, -0.07, 0.15))
     return w.muzzle((0.0, 0.05, 0.42))
 
 
@@ -150,7 +148,7 @@ def rpg_launcher():
     warhead = lathe([(0.0, 0.45), (0.03, 0.45), (0.03, 0.5), (0.065, 0.58), (0.065, 0.63), (0.018, 0.76), (0.0, 0.77)],
                     ROUND, "z", smooth_angle=20.0)
     w.add(OLIVE, warhead.at(0.0, 0.08, 0.0))
-    w.hold(left=(0.0, -0.04, 0.21))
+    w.hold((0.0, -0.04, 0.21))
     return w.muzzle((0.0, 0.08, 0.77), "tip of the warhead: the launch flash goes here")
 
 
@@ -184,7 +182,7 @@ def sniper():
           tube(0.023, -0.12, -0.04, 0.118), cylinder(0.011, 0.03, 8, "y").at(0.0, 0.14, 0.07))
     w.add(WOOD, rounded_box((0.05, 0.04, 0.24), 0.012, (0.0, 0.002, 0.30), 1), pistol_grip())
     w.add(WOOD, stock(-0.08, 0.06, 0.04, 0.38))
-    w.hold(left=(0.0, -0.018, 0.32))
+    w.hold((0.0, -0.018, 0.32))
     return w.muzzle((0.0, 0.04, 0.85))
 
 
@@ -199,7 +197,7 @@ def machine_gun():
     w.add(DARK, *vents, box((0.062, 0.006, 0.22), (0.0, 0.065, 0.02)))
     w.add(OLIVE, rounded_box((0.07, 0.09, 0.11), 0.01, (-0.008, -0.05, 0.13), 1))
     w.add(WOOD, stock(-0.13, 0.085, 0.05, 0.34, width=0.048))
-    w.hold(left=(0.0, 0.022, 0.30))
+    w.hold((0.0, 0.022, 0.30))
     return w.muzzle((0.0, 0.05, 0.72))
 
 
@@ -212,7 +210,7 @@ def grenade_launcher():
     grooves = [box((0.012, 0.006, 0.13)).at(0.0, 0.066, 0.14).rotated("z", 60.0 * k + 30.0) for k in range(6)]
     w.add(DARK, *[g.at(0.0, 0.03, 0.0) for g in grooves])
     w.add(OLIVE, stock(-0.07, 0.085, 0.06, 0.34, width=0.046))
-    w.hold(left=(0.0, -0.02, 0.34))
+    w.hold((0.0, -0.02, 0.34))
     return w.muzzle((0.0, 0.05, 0.53))
 
 

@@ -36,9 +36,9 @@ HELD_MUZZLES = {
     "view_machine_gun": (0.15, -0.185, 1.02),
     "view_grenade_launcher": (0.15, -0.185, 0.83),
 }
-# The eye, above the figure's centre and a little ahead, stays inside the 0.35 m that walking keeps
-# the centre from a wall, so a wall faced at close range is still beyond the near clip (the gloves
-# come that close to the eye too).
+# The eye: above the figure's centre and a little ahead, but within the 0.35 m that walking keeps
+# the centre from a wall, so a wall walked up to stays beyond the near clip; the near clip is close
+# enough for the gloves of the weapon in view.
 VIEW_EYE = [0, 0.8, 0.25]
 VIEW_NEAR_CLIP = 0.05
 RECOIL = "animators/weapon_recoil.json"
