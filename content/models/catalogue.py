@@ -18,8 +18,8 @@ set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in
 - glTF 2.0 binary, one scene, a root node named after the model; metres; the engine's frame as
   the renderer reads it, x right, y up, z forward: the model faces +z and its right-hand side is
   +x (a right-handed glTF viewer shows it mirrored left to right). The origin is on the ground
-  under the model's centre (wheels: the axle centre; doors: the hinge). Yaw follows the engine:
-  +90 degrees about y turns +z towards +x.
+  under the model's centre (wheels: the axle centre; doors: the hinge; weapons in view: the
+  eye). Yaw follows the engine: +90 degrees about y turns +z towards +x.
 - Each part is a child node with one mesh, one primitive per material. Materials are
   metallic-roughness with `baseColorFactor` (linear); lights have an `emissiveFactor`;
   see-through glass (the bus shelter's) has an alpha below 1 and `alphaMode` `BLEND`.
@@ -39,10 +39,11 @@ set `GLTF_VALIDATOR_DIR` to the package's folder). To look at a model, put it in
 
 ## Levels of detail
 
-A model of more than about 200 triangles also carries coarser stand-ins of itself: a second root
-node of the scene named exactly `LOD1` and, for most, a third named exactly `LOD2`. Each holds, as
-child nodes, a complete copy of the model's visible parts (same part names and pivots, the same
-materials) in the same model space, so nothing moves or changes colour when the renderer switches;
+A model of more than about 200 triangles (but a weapon in view, always drawn close to the eye)
+also carries coarser stand-ins of itself: a second root node of the scene named exactly `LOD1`
+and, for most, a third named exactly `LOD2`. Each holds, as child nodes, a complete copy of the
+model's visible parts (same part names and pivots, the same materials) in the same model space,
+so nothing moves or changes colour when the renderer switches;
 every other root node is the full detail, and the markers stay on the model's own root node. The
 renderer draws `LOD1` when the model's bounding sphere spans less than 20 % of the viewport's
 height and `LOD2` below 6 %: `LOD1` is built to look like the model at about 140 px tall in a 720

@@ -18,6 +18,7 @@ import figures  # noqa: E402
 import fittings  # noqa: E402
 import generated  # noqa: E402
 import glb  # noqa: E402
+import held_weapons  # noqa: E402
 import military  # noqa: E402
 import props  # noqa: E402
 import roads  # noqa: E402
@@ -28,7 +29,8 @@ import wheels  # noqa: E402
 MODELS_DIR = ROOT / "assets" / "models"
 CATALOGUE = ROOT / "docs" / "models.md"
 GROUPS = (("Vehicles", vehicles), ("Wheels", wheels), ("Vehicle fittings", fittings), ("Traffic", traffic),
-          ("People", figures), ("Tank and helicopter", military), ("Compound", compound),
+          ("People", figures), ("Weapons in view", held_weapons),
+          ("Tank and helicopter", military), ("Compound", compound),
           ("Buildings", buildings), ("Roads and markings", roads), ("Props", props))
 
 

@@ -14,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import generate  # noqa: E402
 import glb  # noqa: E402
+import held_weapons  # noqa: E402
 import traffic  # noqa: E402
 import vehicles  # noqa: E402
 import wheels  # noqa: E402
@@ -22,6 +23,7 @@ from model import STAND_IN_NAMES  # noqa: E402
 
 MODELS = [model for _, module in generate.GROUPS for model in module.models()]
 SMALL = 200  # triangles: a model this small needs no stand-in
+HELD = {model.name for model in held_weapons.models()}  # drawn at the eye: always close, origin at the eye
 BOUNDS_TOLERANCE = 0.01  # metres a stand-in may reach past its model's bounds
 
 
@@ -60,7 +62,7 @@ class ModelTest(unittest.TestCase):
             lows, highs = model.bounds()
             with self.subTest(model=model.name):
                 self.assertLessEqual(len(model.stand_ins), len(STAND_IN_NAMES))
-                if model.triangles() > SMALL:
+                if model.triangles() > SMALL and model.name not in HELD:
                     self.assertTrue(model.stand_ins, "%d triangles and no stand-in" % model.triangles())
                 counts = [model.triangles()] + [stand_in.triangles() for stand_in in model.stand_ins]
                 self.assertEqual(counts, sorted(set(counts), reverse=True))
@@ -78,9 +80,19 @@ class ModelTest(unittest.TestCase):
             with self.subTest(model=model.name):
                 if model.name.startswith("wheel_"):
                     self.assertAlmostEqual(lows[1] + highs[1], 0.0, places=2)  # centred on the axle
-                elif model.name not in ("tank_turret", "helicopter_rotor", "bus_door", "guide_arrow", "grenade"):
+                elif model.name not in {"tank_turret", "helicopter_rotor", "bus_door", "guide_arrow", "grenade"} | HELD:
                     self.assertGreaterEqual(lows[1], -0.005)
                     self.assertLess(abs(lows[0] + highs[0]) / 2.0, 0.15 * (highs[0] - lows[0]))
+
+    def test_held_weapons_flash_at_their_front_end(self):
+        for model in held_weapons.models():
+            muzzle = dict((name, position) for name, position, _ in model.markers)["Muzzle"]
+            weapon = next(part for part in model.parts if part.name == "Weapon")
+            front = max(p[2] for geometry in weapon.groups.values() for p in geometry.positions)
+            with self.subTest(model=model.name):
+                self.assertAlmostEqual(muzzle[2], front, delta=0.01)
+                self.assertGreater(muzzle[0], 0.0)  # right of the line of sight
+                self.assertLess(muzzle[1], 0.05)  # not above it
 
     def test_vehicle_wheels_touch_the_ground_and_name_a_wheel_model(self):
         for model in vehicles.models() + traffic.models():

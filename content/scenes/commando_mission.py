@@ -4,10 +4,10 @@ their own spawn point, walls, enemies, briefing and tasks, the mission screen
 pause, outcome panels) and the loading panels back to the menu or the same
 mission again."""
 
-from lib import Obj, binding, colour, component, ref, scene, ui
+from lib import Obj, binding, colour, component, data_asset, ref, scene, ui
 from commando_cover import camp
 from commando_world import dressed_wall, wall_models, world
-from props import GUNFIRE, ROTOR, spatial
+from props import GUNFIRE, ROTOR, key, spatial, track
 from menu_parts import (TOP_ROW, button, button_sound, dialog, icon_button, loading_panel,
                         music)
 
@@ -24,6 +24,24 @@ WEAPONS = [
     ("Grenade Launcher", 200, 80, 1.0, "#5a2a4a", BANG),
 ]
 ENEMY_SHOT = "audio/gunshot.wav"
+# The end of each first-person weapon's barrel in its view camera's frame (the models' "Muzzle"
+# markers, docs/models.md).
+HELD_MUZZLES = {
+    "view_assault_rifle": (0.15, -0.195, 0.965),
+    "view_shotgun": (0.15, -0.177, 1.08),
+    "view_smg": (0.15, -0.185, 0.72),
+    "view_rpg_launcher": (0.15, -0.155, 1.07),
+    "view_remote_bomb": (0.138, 0.0072, 0.4303),
+    "view_sniper": (0.15, -0.195, 1.15),
+    "view_machine_gun": (0.15, -0.185, 1.02),
+    "view_grenade_launcher": (0.15, -0.185, 0.83),
+}
+# The eye: above the figure's centre and a little ahead, but within the 0.35 m that walking keeps
+# the centre from a wall, so a wall walked up to stays beyond the near clip; the near clip is close
+# enough for the gloves of the weapon in view.
+VIEW_EYE = [0, 0.8, 0.25]
+VIEW_NEAR_CLIP = 0.05
+RECOIL = "animators/weapon_recoil.json"
 
 # Particle effects (docs/rendering.md): a flash at the barrel, a grenade's fireball and smoke.
 MUZZLE_FLASH = dict(playOnAwake=False, rate=0, lifetime=0.06, speed=6, spread=12,
@@ -152,13 +170,39 @@ def soldier(index, weapon):
                              fireInterval=interval,
                              shotSource=ref(f"figure{index}", "AudioSource"), shotClip=sound,
                              muzzleFlash=ref(f"muzzle{index}", "ParticleSystem"),
+                             recoil=ref(f"weapon{index}", "Animation"),
                              hitMarker="hit_marker", hitClip="audio/hit_marker.wav"),
                    component("SoldierMovement"),
                ],
                children=[model("soldier_player", tint),
-                         Obj("View", id=f"view{index}", position=[0, 0.8, 0.4],
-                             components=[component("Camera", depth=1), component("AudioListener")],
-                             children=[muzzle(f"muzzle{index}", (0.18, -0.22, 0.7), 0.12)])])
+                         Obj("View", id=f"view{index}", position=VIEW_EYE,
+                             components=[component("Camera", depth=1, nearClip=VIEW_NEAR_CLIP),
+                                         component("AudioListener")],
+                             children=[held_weapon(index, name)])])
+
+
+def held_model(weapon_name):
+    """The first-person model of a weapon: "Remote Bomb" is models/view_remote_bomb.glb."""
+    return "view_" + weapon_name.lower().replace(" ", "_")
+
+
+def held_weapon(index, weapon_name):
+    """The weapon in the player's hands, drawn in the view camera's own frame over the scene, with
+    the flash at its barrel's end; it kicks back on a shot."""
+    model = held_model(weapon_name)
+    return Obj("Weapon", id=f"weapon{index}", components=[
+        component("MeshRenderer", mesh=f"models/{model}.glb", overlay=True),
+        component("Animation", clips=[RECOIL], playAutomatically=False),
+    ], children=[muzzle(f"muzzle{index}", HELD_MUZZLES[model], 0.12)])
+
+
+def recoil_clip():
+    """The weapon's kick: back and up about the eye within a few hundredths of a second, then home."""
+    rest, kicked, settled = 0.0, 0.03, 0.16
+    return data_asset("AnimationClip", {"name": "recoil", "length": settled, "tracks": [
+        track("", "position", [key(rest, [0, 0, 0]), key(kicked, [0, 0.004, -0.035]), key(settled, [0, 0, 0])]),
+        track("", "rotation", [key(rest, [0, 0, 0]), key(kicked, [-2, 0, 0]), key(settled, [0, 0, 0])]),
+    ]})
 
 
 def enemy(level, index, x, z):
@@ -483,4 +527,4 @@ def objects():
 
 
 def build():
-    return {"scenes/commando_mission.json": scene("commando_mission", objects())}
+    return {"scenes/commando_mission.json": scene("commando_mission", objects()), RECOIL: recoil_clip()}

@@ -20,6 +20,7 @@ void PlayerWeapon::reflect(TypeBuilder<PlayerWeapon>& t) {
       .field("shotSource", &W::shotSource)
       .field("shotClip", &W::shotClip)
       .field("muzzleFlash", &W::muzzleFlash)
+      .field("recoil", &W::recoil)
       .field("hitMarker", &W::hitMarker)
       .field("hitClip", &W::hitClip)
       .field("hitMarkerSeconds", &W::hitMarkerSeconds)
@@ -55,6 +56,7 @@ bool PlayerWeapon::Fire() {
   cooldown_ = fireInterval;
   playSound(shotSource, shotClip);
   flashMuzzle(muzzleFlash);
+  kick();
   const Transform& from = view();
   Vec3 direction = from.forward();
   auto hit =
@@ -64,6 +66,11 @@ bool PlayerWeapon::Fire() {
   showHitMarker(true);
   markerLeft_ = hitMarkerSeconds;
   return true;
+}
+
+void PlayerWeapon::kick() {
+  Animation* animation = recoil.get();
+  if (animation && !animation->clips.empty()) animation->play(animation->clips.front()->name);
 }
 
 void PlayerWeapon::showHitMarker(bool shown) {

@@ -1,6 +1,7 @@
 // The player figure's weapon: turns the view with the mouse and fires along
 // it, hitting the first enemy or destructible task object in range. Each shot
-// sounds; a hit shows the HUD's hit marker for a moment.
+// sounds, flashes and kicks the weapon in view back; a hit shows the HUD's hit
+// marker for a moment.
 #pragma once
 
 #include "platform/engine.h"
@@ -21,6 +22,8 @@ class PlayerWeapon : public Component {
   Ref<AudioClip> shotClip;
   // Flashes at the barrel on every shot.
   Ref<ParticleSystem> muzzleFlash;
+  // Plays its first clip from the start on every shot: the weapon in view's kick.
+  Ref<Animation> recoil;
   // Shown for `hitMarkerSeconds` after a shot that hit, with `hitClip`.
   Ref<GameObject> hitMarker;
   Ref<AudioClip> hitClip;
@@ -40,6 +43,7 @@ class PlayerWeapon : public Component {
  private:
   Transform& view() const;
   void showHitMarker(bool shown);
+  void kick();
 
   float cooldown_ = 0;
   float markerLeft_ = 0;

@@ -334,9 +334,10 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
   bool seen = culling.camera.overlapsSphere(centre, radius);
   float away = distance(centre, view.eye);
   float span = radius / (std::max(away, radius) * view.tanHalfView);
-  unsigned casts = !flat && renderer.surface != Surface::Goal && span >= kSmallestCaster
-                       ? culling.cascadesCastInto(centre, radius)
-                       : 0;
+  unsigned casts =
+      !flat && !renderer.overlay && renderer.surface != Surface::Goal && span >= kSmallestCaster
+          ? culling.cascadesCastInto(centre, radius)
+          : 0;
   if (!seen && !casts) return;
   const Material* material = renderer.drawnMaterial();
   Color tint = material ? material->color : renderer.color;
@@ -359,7 +360,8 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .variant = static_cast<int>(renderer.surface) * 2 + (part.picture || picture ? 1 : 0),
               .flat = flat,
               .mirrored = mirrored,
-              .seen = seenPart};
+              .seen = seenPart,
+              .overlay = renderer.overlay};
     item.transparent = item.instance.color.a < 0.999f;
     item.shadowCascades = item.transparent ? 0 : castsPart;
     if (item.seen || item.shadowCascades) items_.push_back(item);
@@ -389,17 +391,31 @@ void SceneRenderer::collect(const Engine& engine, const View& view, const Cullin
   });
   opaque_.clear();
   transparent_.clear();
+  overlay_.clear();
   for (const Item& item : items_)
-    (item.transparent ? transparent_ : opaque_).push_back(&item);
+    (item.overlay ? overlay_ : item.transparent ? transparent_ : opaque_).push_back(&item);
   // Opaque ones by shader, then by what one instanced call draws, near to far,
   // and flat ones (ground, markings) after the rest: hidden surfaces then cost
   // little. See-through ones far to near, so each blends over what is behind.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+  auto drawOrder = [](const Item* a, const Item* b) {
     return std::tie(a->flat, a->variant, a->part, a->picture, a->mirrored, a->distance) <
            std::tie(b->flat, b->variant, b->part, b->picture, b->mirrored, b->distance);
-  });
+  };
+  std::sort(opaque_.begin(), opaque_.end(), drawOrder);
+  std::sort(overlay_.begin(), overlay_.end(), drawOrder);
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
+}
+
+void SceneRenderer::drawOverlay(const View& view, float time) {
+  if (overlay_.empty()) return;
+  // Depth from here on is the overlay's own: the scene cannot hide it.
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  drawLit(overlay_, view, time);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::drawBatch(std::span<const Item* const> batch) {
@@ -561,6 +577,7 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
   glFrontFace(GL_CCW);
   glDepthMask(GL_TRUE);
   stats_.drawCalls += particles_.draw(systems_, view.viewProjection, view.rotation);
+  drawOverlay(view, time);
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);

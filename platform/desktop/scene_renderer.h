@@ -75,6 +75,8 @@ class SceneRenderer {
     // cascade i.
     unsigned shadowCascades = 0;
     bool transparent = false;
+    // Drawn last, over the scene (MeshRenderer::overlay).
+    bool overlay = false;
   };
   // The lit shader compiled for one surface kind, with or without a picture.
   struct LitVariant {
@@ -131,6 +133,8 @@ class SceneRenderer {
   // Uses the variant's program with this frame's view, sun and fog.
   void useVariant(const LitVariant& lit, const View& view, float time);
   void drawLit(const std::vector<const Item*>& items, const View& view, float time);
+  // The overlay renderers, over the finished scene.
+  void drawOverlay(const View& view, float time);
   // Draws the copies of one part in one call.
   void drawBatch(std::span<const Item* const> batch);
 
@@ -152,7 +156,7 @@ class SceneRenderer {
 
   std::vector<Item> items_;
   // items_ in drawing order.
-  std::vector<const Item*> opaque_, transparent_;
+  std::vector<const Item*> opaque_, transparent_, overlay_;
   // This pass's items left after culling, and the copies of one batch.
   std::vector<const Item*> visible_;
   std::vector<GpuInstance> instances_;

@@ -36,6 +36,7 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
       .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
       .field("surface", &MeshRenderer::surface)
+      .field("overlay", &MeshRenderer::overlay)
       .field("color", &MeshRenderer::color)
       .field("materials", &MeshRenderer::materials);
 }

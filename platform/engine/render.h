@@ -48,6 +48,9 @@ class MeshRenderer : public Component {
   MeshShape shape = MeshShape::Box;
   Vec3 size = Vec3::one();
   Surface surface = Surface::Plain;
+  // Drawn over the finished scene, never hidden by it, and casting no shadow: a
+  // weapon held in the first-person view, which would sink into a wall close by.
+  bool overlay = false;
   // Base colour when no material is set.
   Color color = Color::white();
   // Shared materials; the first one colours the renderer (a model's parts keep
