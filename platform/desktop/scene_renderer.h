@@ -34,6 +34,9 @@ struct RenderQuality {
   int farShadowMap = 0;
   // Every grain of the ground textures (the plainer one drops a layer).
   bool fineShading = false;
+  // How much sooner the coarser levels of detail take over: a mesh is drawn
+  // at the level of one spanning this many times less of the view's height.
+  float detailReach = 1;
 };
 
 // The quality of level `level` of `levels` (the application's quality levels,
@@ -67,6 +70,8 @@ class SceneRenderer {
     int variant = 0;
     // A plane shape: ground or a marking, drawn after the other opaque parts.
     bool flat = false;
+    // A plane's: how far the eye is from it, along its normal.
+    float planeDistance = 0;
     // Its model matrix mirrors it (see drawBatch).
     bool mirrored = false;
     // In the camera's view.
