@@ -24,10 +24,9 @@ namespace hs::desktop {
 
 // What a quality level buys. The lowest draws single-sampled with one coarser
 // shadow map, plainer ground textures and coarser models sooner; from the
-// middle up the scene is 4×
-// multisampled with a finer map and every grain of the ground; the highest
-// adds the sharp near shadow cascade. On a software rasterizer
-// multisampling costs about 40 % of the frame.
+// middle up the scene is 4× multisampled with a finer map and every grain of
+// the ground; the highest adds the sharp near shadow cascade. On a software
+// rasterizer multisampling costs about 40 % of the frame.
 struct RenderQuality {
   bool multisample = false;
   bool nearCascade = false;
