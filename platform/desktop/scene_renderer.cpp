@@ -344,7 +344,11 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
   unsigned picture =
       material && material->mainTexture ? textures_.handle(*material->mainTexture) : 0;
   std::array<float, 9> normals = normalMatrixOf(model);
-  const int level = detailLevel(span);
+  // A plane's normal is its own y axis turned as normals are.
+  const float planeDistance =
+      flat ? std::abs(dot(view.eye - centre, Vec3{normals[3], normals[4], normals[5]}.normalized()))
+           : 0;
+  const int level = detailLevel(span / quality_.detailReach);
   const std::vector<GpuPart>& drawn = mesh->partsAt(level);
   const std::vector<GpuPart>& cast = mesh->partsAt(std::min(level + 1, kDetailLevels - 1));
   const bool mirrored = mirrors(model);
@@ -359,6 +363,7 @@ void SceneRenderer::addItems(const GameObject& object, const MeshRenderer& rende
               .distance = away,
               .variant = static_cast<int>(renderer.surface) * 2 + (part.picture || picture ? 1 : 0),
               .flat = flat,
+              .planeDistance = planeDistance,
               .mirrored = mirrored,
               .seen = seenPart,
               .overlay = renderer.overlay};
@@ -395,11 +400,14 @@ void SceneRenderer::collect(const Engine& engine, const View& view, const Cullin
   for (const Item& item : items_)
     (item.overlay ? overlay_ : item.transparent ? transparent_ : opaque_).push_back(&item);
   // Opaque ones by shader, then by what one instanced call draws, near to far,
-  // and flat ones (ground, markings) after the rest: hidden surfaces then cost
-  // little. See-through ones far to near, so each blends over what is behind.
+  // and flat ones (ground, markings) after the rest, the plane nearest the eye
+  // first (a marking, then the yard, then the field under both): hidden
+  // surfaces then cost little. See-through ones far to near, so each blends
+  // over what is behind.
   auto drawOrder = [](const Item* a, const Item* b) {
-    return std::tie(a->flat, a->variant, a->part, a->picture, a->mirrored, a->distance) <
-           std::tie(b->flat, b->variant, b->part, b->picture, b->mirrored, b->distance);
+    return std::tie(a->flat, a->planeDistance, a->variant, a->part, a->picture, a->mirrored,
+                    a->distance) < std::tie(b->flat, b->planeDistance, b->variant, b->part,
+                                            b->picture, b->mirrored, b->distance);
   };
   std::sort(opaque_.begin(), opaque_.end(), drawOrder);
   std::sort(overlay_.begin(), overlay_.end(), drawOrder);
@@ -587,8 +595,11 @@ RenderStats SceneRenderer::draw(const Engine& engine, int width, int height) {
 }
 
 RenderQuality renderQualityFor(int level, int levels) {
-  constexpr RenderQuality kLow{
-      .multisample = false, .nearCascade = false, .farShadowMap = 1024, .fineShading = false};
+  constexpr RenderQuality kLow{.multisample = false,
+                               .nearCascade = false,
+                               .farShadowMap = 1024,
+                               .fineShading = false,
+                               .detailReach = 1.5f};
   constexpr RenderQuality kMedium{
       .multisample = true, .nearCascade = false, .farShadowMap = 2048, .fineShading = true};
   constexpr RenderQuality kHigh{

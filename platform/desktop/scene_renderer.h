@@ -23,10 +23,10 @@
 namespace hs::desktop {
 
 // What a quality level buys. The lowest draws single-sampled with one coarser
-// shadow map and plainer ground textures; from the middle up the scene is 4×
-// multisampled with a finer map and every grain of the ground; the highest
-// adds the sharp near shadow cascade. On a software rasterizer
-// multisampling costs about 40 % of the frame.
+// shadow map, plainer ground textures and coarser models sooner; from the
+// middle up the scene is 4× multisampled with a finer map and every grain of
+// the ground; the highest adds the sharp near shadow cascade. On a software
+// rasterizer multisampling costs about 40 % of the frame.
 struct RenderQuality {
   bool multisample = false;
   bool nearCascade = false;
@@ -34,6 +34,9 @@ struct RenderQuality {
   int farShadowMap = 0;
   // Every grain of the ground textures (the plainer one drops a layer).
   bool fineShading = false;
+  // How much sooner the coarser levels of detail take over: a mesh is drawn
+  // at the level of one spanning this many times less of the view's height.
+  float detailReach = 1;
 };
 
 // The quality of level `level` of `levels` (the application's quality levels,
@@ -67,6 +70,8 @@ class SceneRenderer {
     int variant = 0;
     // A plane shape: ground or a marking, drawn after the other opaque parts.
     bool flat = false;
+    // A plane's: how far the eye is from it, along its normal.
+    float planeDistance = 0;
     // Its model matrix mirrors it (see drawBatch).
     bool mirrored = false;
     // In the camera's view.

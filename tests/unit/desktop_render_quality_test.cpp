@@ -27,6 +27,8 @@ TEST(DesktopRenderQuality, RisesFromTheLowestLevelToTheHighest) {
     // Multisampled levels also get the finer shadow map and every ground grain.
     EXPECT_EQ(quality.fineShading, c.multisample) << c.level << " of " << c.levels;
     EXPECT_EQ(quality.farShadowMap, c.multisample ? 2048 : 1024) << c.level << " of " << c.levels;
+    // Only the single-sampled levels switch to coarser models sooner.
+    EXPECT_EQ(quality.detailReach > 1, !c.multisample) << c.level << " of " << c.levels;
   }
 }
 
