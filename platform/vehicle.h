@@ -61,7 +61,7 @@ struct TyreContact {
 
 // How hard a tyre slips, 0 (it grips) to 1. On the ground it slips while braking hard (half
 // the brake or more) at dustSpeed or faster, by braking × speed / (2 × dustSpeed), or while
-// it slides sideways at 5 km/h or more, by sideways / 20 km/h; the larger of the two counts.
+// it slides sideways at 8 km/h or more, by sideways / 20 km/h; the larger of the two counts.
 float tyreSlip(const TyreContact& tyre, float dustSpeed);
 
 // The volume scale of a hit that changed a body's speed by `strength` m/s: nothing up to
@@ -86,8 +86,15 @@ class VehicleController : public Component {
   float handbrakeForce = 12000;   // newtons per handbrake wheel
   float rollingResistance = 150;  // newtons per wheel when coasting
   float maxSteerAngle = 35;       // degrees
-  float maxSpeed = 120;           // km/h, no motor force above
-  float maxReverseSpeed = 25;     // km/h
+  // The sideways acceleration in m/s² a turn may ask of the tyres: at speed the steering
+  // lock is held to what they can take (steeringLock), so a full turn bends the vehicle's
+  // path instead of sliding its front wheels. 0 keeps the whole lock at every speed.
+  float corneringGrip = 0;
+  // How fast the steered wheels turn to the angle asked, degrees per second: a key or button
+  // that snaps to full lock then turns them over a moment, as a driver's hands would. 0: at once.
+  float steerSpeed = 0;
+  float maxSpeed = 120;        // km/h, no motor force above
+  float maxReverseSpeed = 25;  // km/h
 
   // Inputs, set by the player's controls, scripts and the autoplay.
   float throttleInput = 0;   // 0…1
@@ -164,6 +171,8 @@ class VehicleController : public Component {
   std::unique_ptr<Rig> rig_;
   // Game time before which a hit stays silent.
   double quietUntil_ = 0;
+  // Degrees the steered wheels are turned, right positive.
+  float wheelAngle_ = 0;
   bool keyboardDriving_ = false;
   // Reverse was engaged by holding the brake key at rest, not by the lever:
   // the throttle key then shifts back to drive.
@@ -203,6 +212,11 @@ class DashboardButton : public Component {
 
   static void reflect(TypeBuilder<DashboardButton>& t);
 };
+
+// The steering lock in degrees at `speed` m/s: `maxDegrees` while a full turn at that lock
+// needs no more than `grip` m/s² sideways (speed² × tan(lock) / wheelbase), else the lock
+// that needs exactly `grip`. A grip or wheelbase of 0 or less leaves `maxDegrees`.
+float steeringLock(float maxDegrees, float grip, float wheelbase, float speed);
 
 // The steering a tilt of `degrees` (Input::tilt) gives, in -1…1: nothing
 // within `deadZone` either side of level, then growing evenly to full lock at

@@ -64,6 +64,13 @@ class VehicleData:
         return self.door_hinges[0][1] - 0.5 if self.door_hinges else self.door_z
 
 
+# The sideways pull in m/s² (about 1 g) a turn at speed may ask of every vehicle's tyres: a
+# quick full turn on the keys or the touch arrows then bends the path without sliding the
+# front wheels, which would screech and barely turn any sharper.
+CORNERING_GRIP = 10
+# How fast the front wheels turn, degrees per second: full lock from straight in about a
+# quarter of a second, and a swerve's reversal at speed gradual enough not to slide them.
+STEER_SPEED = 150
 LIGHT = ("wheel_light", 0.40)
 TRUCK = ("wheel_truck", 0.52)
 DUAL = ("wheel_truck_dual", 0.52)
@@ -248,7 +255,8 @@ def vehicle(entry):
         {"type": "BoxCollider", "size": [entry.width, entry.height - 0.8, entry.length],
          "center": [0, 0.6 + (entry.height - 0.8) / 2 - RIDE_HEIGHT, 0]},
         {"type": "VehicleController", "wheels": wheels, "maxMotorForce": entry.motor,
-         "maxBrakeForce": entry.brake, "maxSteerAngle": entry.steer, "maxSpeed": entry.top_speed,
+         "maxBrakeForce": entry.brake, "maxSteerAngle": entry.steer,
+         "corneringGrip": CORNERING_GRIP, "steerSpeed": STEER_SPEED, "maxSpeed": entry.top_speed,
          "engineSound": {"ref": "engine", "component": "AudioSource"},
          "engineIdlePitch": round(0.9 - entry.mass / 10000, 2), "engineTopPitch": 2.0,
          "screechSound": {"ref": "screech", "component": "AudioSource"}, "screechVolume": 0.8,

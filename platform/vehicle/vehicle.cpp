@@ -19,7 +19,7 @@ constexpr float kReverseEngageSpeed = 1.0f;
 // A brake or handbrake input from this share up makes a fast wheel slip.
 constexpr float kHardBraking = 0.5f;
 // Sliding across the tyre from this speed (km/h) up is a slip, a full one at kFullSideSlide.
-constexpr float kSideSlide = 5;
+constexpr float kSideSlide = 8;
 constexpr float kFullSideSlide = 20;
 
 // Wheel rays skip the chassis itself and trigger volumes.
@@ -68,6 +68,14 @@ void keepPlaying(AudioSource* sound, bool on) {
     sound->stop();
 }
 
+// From the front axle to the rear one, along the vehicle.
+float wheelbase(const std::vector<VehicleWheel>& wheels) {
+  auto [rear, front] = std::minmax_element(
+      wheels.begin(), wheels.end(),
+      [](const VehicleWheel& a, const VehicleWheel& b) { return a.position.z < b.position.z; });
+  return rear == wheels.end() ? 0 : front->position.z - rear->position.z;
+}
+
 float forwardSpeedKmh(const VehicleController& vehicle, const Rigidbody& body) {
   return dot(body.velocity, vehicle.transform().forward()) * kMsToKmh;
 }
@@ -85,6 +93,12 @@ float tyreSlip(const TyreContact& tyre, float dustSpeed) {
 float impactLoudness(float strength, float threshold, float full) {
   if (strength <= threshold) return 0;
   return full > threshold ? clamp01((strength - threshold) / (full - threshold)) : 1;
+}
+
+float steeringLock(float maxDegrees, float grip, float wheelbase, float speed) {
+  float squared = speed * speed;
+  if (grip <= 0 || wheelbase <= 0 || squared <= 0) return maxDegrees;
+  return std::min(maxDegrees, std::atan(grip * wheelbase / squared) / kDegToRad);
 }
 
 struct VehicleController::Rig {
@@ -190,6 +204,12 @@ void VehicleController::applyInputs() {
   float motor = driven ? throttle * maxMotorForce / static_cast<float>(driven) : 0;
   if (reverse) motor = -motor;
   float dt = engine().time().fixedDeltaTime();
+  // The wheels turn towards what the input asks, up to the lock the speed allows: a slight
+  // turn at speed is as asked, a full one no more than the tyres hold.
+  float lock = steeringLock(maxSteerAngle, corneringGrip, wheelbase(wheels), forward / kMsToKmh);
+  float wanted = clamp(steer * maxSteerAngle, -lock, lock);
+  wheelAngle_ = steerSpeed > 0 ? moveTowards(wheelAngle_, wanted, steerSpeed * dt) : wanted;
+  float steerAngle = wheelAngle_ * kDegToRad;
 
   btRaycastVehicle& vehicle = rig_->vehicle;
   for (int i = 0; i < vehicle.getNumWheels(); ++i) {
@@ -199,7 +219,7 @@ void VehicleController::applyInputs() {
     if (engineForce == 0 && braking == 0) braking = rollingResistance;
     vehicle.applyEngineForce(engineForce, i);
     vehicle.setBrake(braking * dt, i);  // Bullet takes the brake as an impulse per step
-    vehicle.setSteeringValue(wheel.steer ? steer * maxSteerAngle * kDegToRad : 0, i);
+    vehicle.setSteeringValue(wheel.steer ? steerAngle : 0, i);
   }
 }
 

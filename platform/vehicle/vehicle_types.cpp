@@ -28,6 +28,8 @@ void VehicleController::reflect(TypeBuilder<VehicleController>& t) {
       .field("handbrakeForce", &VehicleController::handbrakeForce)
       .field("rollingResistance", &VehicleController::rollingResistance)
       .field("maxSteerAngle", &VehicleController::maxSteerAngle)
+      .field("corneringGrip", &VehicleController::corneringGrip)
+      .field("steerSpeed", &VehicleController::steerSpeed)
       .field("maxSpeed", &VehicleController::maxSpeed)
       .field("maxReverseSpeed", &VehicleController::maxReverseSpeed)
       .field("throttleInput", &VehicleController::throttleInput)

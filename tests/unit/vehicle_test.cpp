@@ -316,13 +316,29 @@ TEST(TyreSlipTest, HardBrakingAtSpeedOrASidewaysSlideSlipsTheLargerOfTheTwo) {
       {"half the brake at the dust speed", {true, 0.5f, 15, 0}, 0.25f},
       {"full brake at twice the dust speed", {true, 1, 30, 0}, 1},
       {"full brake faster still", {true, 1, 90, 0}, 1},
-      {"a slight side drift", {true, 0, 40, 4.9f}, 0},
-      {"a side slide", {true, 0, 40, 5}, 0.25f},
+      {"a slight side drift", {true, 0, 40, 7.9f}, 0},
+      {"a side slide", {true, 0, 40, 8}, 0.4f},
       {"a fast side slide", {true, 0, 40, 35}, 1},
       {"braking in a slide", {true, 0.5f, 15, 10}, 0.5f},
   };
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(tyreSlip(c.tyre, dustSpeed), c.slip) << c.what;
+}
+
+TEST(SteeringLockTest, FullLockUntilTheTurnWouldAskMoreGripThanTheTyresHold) {
+  const struct {
+    const char* what;
+    float grip, wheelbase, speed, lock;
+  } cases[] = {
+      {"at rest", 10, 4, 0, 35},
+      {"slow: the full lock asks less than the grip", 10, 4, 5, 35},
+      {"at 60 km/h", 10, 4, 16.67f, 8.19f},
+      {"backing up counts its speed the same", 10, 4, -16.67f, 8.19f},
+      {"no grip set", 0, 4, 30, 35},
+      {"no wheelbase", 10, 0, 30, 35},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(steeringLock(35, c.grip, c.wheelbase, c.speed), c.lock, 0.01f) << c.what;
 }
 
 TEST(ImpactLoudnessTest, SilentUpToTheThresholdThenEvenlyToFull) {
