@@ -12,8 +12,6 @@ namespace hs::game {
 namespace {
 // Eye height above a standing figure's centre, where shots start and aim.
 constexpr float kEyeHeight = 0.6f;
-// Shots start this far out, clear of the enemy's own collider.
-constexpr float kMuzzleOffset = 0.8f;
 // The fallen enemy lies on its back.
 constexpr float kFallenPitch = -90;
 }  // namespace
@@ -73,7 +71,7 @@ bool MissionEnemy::sees(const GameObject& target) const {
   Vec3 eye = transform().position() + Vec3::up() * kEyeHeight;
   Vec3 aimAt = target.transform().position() + Vec3::up() * kEyeHeight;
   Vec3 direction = (aimAt - eye).normalized();
-  auto hit = engine().physics().raycast(eye + direction * kMuzzleOffset, direction, fireRange);
+  auto hit = engine().physics().raycast(eye, direction, fireRange, false, &gameObject());
   if (!hit || !hit->collider) return false;
   const GameObject* seen = &hit->collider->gameObject();
   while (seen && seen != &target)

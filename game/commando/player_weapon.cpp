@@ -5,11 +5,6 @@
 
 namespace hs::game {
 
-namespace {
-// Rays start this far ahead of the view, outside the figure's own collider.
-constexpr float kMuzzleOffset = 0.6f;
-}  // namespace
-
 void PlayerWeapon::reflect(TypeBuilder<PlayerWeapon>& t) {
   using W = PlayerWeapon;
   t.field("aim", &W::aim)
@@ -59,8 +54,8 @@ bool PlayerWeapon::Fire() {
   kick();
   const Transform& from = view();
   Vec3 direction = from.forward();
-  auto hit =
-      engine().physics().raycast(from.position() + direction * kMuzzleOffset, direction, range);
+  // From the eye, past the figure's own collider: a wall the figure stands against stops it.
+  auto hit = engine().physics().raycast(from.position(), direction, range, false, &gameObject());
   if (!hit || !hit->collider || !damageTarget(hit->collider->gameObject(), damage)) return false;
   playSound(shotSource, hitClip);
   showHitMarker(true);

@@ -148,9 +148,16 @@ Collider* colliderAt(const btCollisionObject& object, int childIndex) {
   return body->parts[static_cast<std::size_t>(childIndex)]->collider;
 }
 
+// Whether `object` is `root` or one of its children, at any depth.
+bool isWithin(const GameObject& object, const GameObject& root) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at == &root) return true;
+  return false;
+}
+
 struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
-  ClosestHit(const btVector3& from, const btVector3& to, bool hitTriggers)
-      : ClosestRayResultCallback(from, to), hitTriggers_(hitTriggers) {}
+  ClosestHit(const btVector3& from, const btVector3& to, bool hitTriggers, const GameObject* ignore)
+      : ClosestRayResultCallback(from, to), hitTriggers_(hitTriggers), ignore_(ignore) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -158,7 +165,12 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
            ClosestRayResultCallback::needsCollision(proxy);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    if (ignore_) {
+      const Collider* collider = colliderAt(*result.m_collisionObject, child);
+      if (collider && isWithin(collider->gameObject(), *ignore_)) return m_closestHitFraction;
+    }
+    childIndex = child;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
   }
 
@@ -166,6 +178,7 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
 
  private:
   bool hitTriggers_;
+  const GameObject* ignore_;
 };
 
 // The first solid collider without a Rigidbody that a swept shape meets, when
@@ -869,12 +882,12 @@ void Physics::step(float seconds) {
 }
 
 std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                           bool hitTriggers) {
+                                           bool hitTriggers, const GameObject* ignore) {
   impl_->syncIn();
   Vec3 unit = direction.normalized();
   if (unit.sqrLength() == 0 || maxDistance <= 0) return std::nullopt;
   btVector3 from = toBt(origin), to = toBt(origin + unit * maxDistance);
-  ClosestHit hit(from, to, hitTriggers);
+  ClosestHit hit(from, to, hitTriggers, ignore);
   impl_->world.rayTest(from, to, hit);
   if (!hit.hasHit()) return std::nullopt;
   Collider* collider = colliderAt(*hit.m_collisionObject, hit.childIndex);

@@ -175,9 +175,10 @@ class Physics {
   // delivers trigger and collision callbacks.
   void step(float seconds);
 
-  // Closest collider along a ray; triggers are skipped unless asked for.
+  // Closest collider along a ray; triggers are skipped unless asked for, and so are the
+  // colliders of `ignore` and its children (a shooter's own, the ray starting inside them).
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                    bool hitTriggers = false);
+                                    bool hitTriggers = false, const GameObject* ignore = nullptr);
 
   // The part of `motion` a sphere of `radius` centred at `from` can make among
   // the solid colliders that have no Rigidbody (ground, walls, buildings): up

@@ -272,6 +272,27 @@ TEST_F(PhysicsTest, RaycastHitsSolidsAndSkipsTriggersUnlessAsked) {
   EXPECT_FALSE(engine().physics().raycast({0, 10, 0}, {0, -1, 0}, 5));
 }
 
+TEST_F(PhysicsTest, RaycastPassesThroughTheCollidersItIsToldToIgnore) {
+  // A shooter (a kinematic body with a child collider) standing against a wall, a target beyond.
+  GameObject& shooter = box("Shooter", {0, 1, 0}, {0.7f, 1.8f, 0.5f});
+  body(shooter).isKinematic = true;
+  GameObject& pack = box("Pack", {0, 1.6f, -0.3f}, {0.4f, 0.5f, 0.2f});
+  pack.setParent(&shooter);
+  box("Wall", {0, 1, 0.6f}, {4, 3, 0.2f});
+  box("Target", {0, 1, 5}, {1, 2, 1});
+  const Vec3 eye{0, 1.6f, -0.1f}, ahead{0, 0, 1};
+
+  auto own = engine().physics().raycast(eye - ahead, ahead, 20);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->collider->gameObject().name(), "Pack");
+  auto blocked = engine().physics().raycast(eye - ahead, ahead, 20, false, &shooter);
+  ASSERT_TRUE(blocked);
+  EXPECT_EQ(blocked->collider->gameObject().name(), "Wall");
+  auto clear = engine().physics().raycast({0, 1.6f, 2}, ahead, 20, false, &shooter);
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->collider->gameObject().name(), "Target");
+}
+
 TEST_F(PhysicsTest, SlideStopsAtStaticSolidsAndSlidesAlongThem) {
   box("Ground", {0, -0.5f, 0}, {40, 1, 40});
   box("Wall", {0, 1.5f, 5}, {20, 3, 1});
