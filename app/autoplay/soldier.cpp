@@ -46,12 +46,6 @@ bool shown(const Ref<T>& component) {
   return component && component->gameObject().activeInHierarchy();
 }
 
-bool isPartOf(const GameObject& part, const GameObject& whole) {
-  for (const GameObject* object = &part; object; object = object->parent())
-    if (object == &whole) return true;
-  return false;
-}
-
 }  // namespace
 
 Soldier::Soldier(Engine& engine, Screen& screen, GameObject& soldier)
@@ -250,7 +244,7 @@ Vec3 Soldier::centreOf(const GameObject& target) const {
 
 bool Soldier::hits(const GameObject& target, Vec3 direction, float range) const {
   auto hit = engine_.physics().raycast(view().position(), direction.normalized(), range);
-  return hit && hit->collider && isPartOf(hit->collider->gameObject(), target);
+  return hit && hit->collider && hit->collider->gameObject().isWithin(target);
 }
 
 bool Soldier::inSight(const GameObject& target) const {

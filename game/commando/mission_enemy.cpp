@@ -72,11 +72,7 @@ bool MissionEnemy::sees(const GameObject& target) const {
   Vec3 aimAt = target.transform().position() + Vec3::up() * kEyeHeight;
   Vec3 direction = (aimAt - eye).normalized();
   auto hit = engine().physics().raycast(eye, direction, fireRange, false, &gameObject());
-  if (!hit || !hit->collider) return false;
-  const GameObject* seen = &hit->collider->gameObject();
-  while (seen && seen != &target)
-    seen = seen->parent();
-  return seen == &target;
+  return hit && hit->collider && hit->collider->gameObject().isWithin(target);
 }
 
 void MissionEnemy::shoot() {

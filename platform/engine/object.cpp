@@ -150,6 +150,12 @@ void GameObject::enterLiveScene() {
     c->enterLiveScene();
 }
 
+bool GameObject::isWithin(const GameObject& root) const {
+  for (const GameObject* at = this; at; at = at->parent())
+    if (at == &root) return true;
+  return false;
+}
+
 GameObject* GameObject::child(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }

@@ -152,6 +152,8 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   GameObject* parent() const { return parent_; }
+  // Whether this is `root` or one of its children, at any depth.
+  bool isWithin(const GameObject& root) const;
   std::size_t childCount() const { return children_.size(); }
   // Child by index; nullptr when out of range.
   GameObject* child(std::size_t index) const;

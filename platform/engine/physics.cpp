@@ -148,13 +148,6 @@ Collider* colliderAt(const btCollisionObject& object, int childIndex) {
   return body->parts[static_cast<std::size_t>(childIndex)]->collider;
 }
 
-// Whether `object` is `root` or one of its children, at any depth.
-bool isWithin(const GameObject& object, const GameObject& root) {
-  for (const GameObject* at = &object; at; at = at->parent())
-    if (at == &root) return true;
-  return false;
-}
-
 struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   ClosestHit(const btVector3& from, const btVector3& to, bool hitTriggers, const GameObject* ignore)
       : ClosestRayResultCallback(from, to), hitTriggers_(hitTriggers), ignore_(ignore) {}
@@ -168,7 +161,7 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     if (ignore_) {
       const Collider* collider = colliderAt(*result.m_collisionObject, child);
-      if (collider && isWithin(collider->gameObject(), *ignore_)) return m_closestHitFraction;
+      if (collider && collider->gameObject().isWithin(*ignore_)) return m_closestHitFraction;
     }
     childIndex = child;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorld);

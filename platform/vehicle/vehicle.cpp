@@ -69,7 +69,7 @@ void keepPlaying(AudioSource* sound, bool on) {
 }
 
 // From the front axle to the rear one, along the vehicle.
-float wheelbase(const std::vector<VehicleWheel>& wheels) {
+float wheelbaseOf(const std::vector<VehicleWheel>& wheels) {
   auto [rear, front] = std::minmax_element(
       wheels.begin(), wheels.end(),
       [](const VehicleWheel& a, const VehicleWheel& b) { return a.position.z < b.position.z; });
@@ -111,6 +111,7 @@ struct VehicleController::Rig {
   ChassisRaycaster raycaster;
   btRaycastVehicle vehicle;
   std::uint64_t generation;
+  float wheelbase = 0;  // as the wheels were mounted
 };
 
 VehicleController::VehicleController() = default;
@@ -151,6 +152,7 @@ void VehicleController::ensureRig() {
     info.m_frictionSlip = wheel.friction;
     info.m_rollInfluence = wheel.rollInfluence;
   }
+  rig_->wheelbase = wheelbaseOf(wheels);
 }
 
 void VehicleController::readKeyboard() {
@@ -206,7 +208,7 @@ void VehicleController::applyInputs() {
   float dt = engine().time().fixedDeltaTime();
   // The wheels turn towards what the input asks, up to the lock the speed allows: a slight
   // turn at speed is as asked, a full one no more than the tyres hold.
-  float lock = steeringLock(maxSteerAngle, corneringGrip, wheelbase(wheels), forward / kMsToKmh);
+  float lock = steeringLock(maxSteerAngle, corneringGrip, rig_->wheelbase, forward / kMsToKmh);
   float wanted = clamp(steer * maxSteerAngle, -lock, lock);
   wheelAngle_ = steerSpeed > 0 ? moveTowards(wheelAngle_, wanted, steerSpeed * dt) : wanted;
   float steerAngle = wheelAngle_ * kDegToRad;
