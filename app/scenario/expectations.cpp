@@ -178,6 +178,15 @@ Expectation playingExpectation(Line& line) {
                      }};
 }
 
+// `expect heard PATH [left, right]`: how loud the object's sound reaches each ear.
+Expectation heardExpectation(Line& line) {
+  std::string path = line.path("the object path");
+  return valueExpectation("heard " + path, line, [path](Session& s) {
+    StereoGain ears = audioHeard(s.object(path));
+    return Value(Value::List{ears.left, ears.right});
+  });
+}
+
 Expectation enabledExpectation(Line& line) {
   ComponentOfType target = componentOfType(line);
   return Expectation{target.text + " enabled", target.text + " disabled", [target](Session& s) {
@@ -368,19 +377,20 @@ using ExpectationParser = Expectation (*)(Line&);
 
 const std::map<std::string, ExpectationParser, std::less<>>& expectationParsers() {
   static const std::map<std::string, ExpectationParser, std::less<>> parsers = {
-      {"store", storeExpectation},     {"field", fieldExpectation},
-      {"static", staticExpectation},   {"exists", existsExpectation},
-      {"active", activeExpectation},   {"text", textExpectation},
-      {"time", timeScaleExpectation},  {"scene", sceneExpectation},
-      {"log", logExpectation},         {"position", positionExpectation},
-      {"volume", volumeExpectation},   {"playing", playingExpectation},
-      {"enabled", enabledExpectation}, {"rotation", rotationExpectation},
-      {"scale", scaleExpectation},     {"tag", tagExpectation},
-      {"speed", speedExpectation},     {"animator", animatorExpectation},
-      {"played", playedExpectation},   {"quality", qualityExpectation},
-      {"ad", adEventExpectation},      {"opened", openedUrlExpectation},
-      {"shared", sharedExpectation},   {"quit", quitExpectation},
-      {"refused", refusedExpectation}, {"result", resultExpectation},
+      {"store", storeExpectation},      {"field", fieldExpectation},
+      {"static", staticExpectation},    {"exists", existsExpectation},
+      {"active", activeExpectation},    {"text", textExpectation},
+      {"time", timeScaleExpectation},   {"scene", sceneExpectation},
+      {"log", logExpectation},          {"position", positionExpectation},
+      {"volume", volumeExpectation},    {"playing", playingExpectation},
+      {"enabled", enabledExpectation},  {"rotation", rotationExpectation},
+      {"scale", scaleExpectation},      {"tag", tagExpectation},
+      {"speed", speedExpectation},      {"animator", animatorExpectation},
+      {"played", playedExpectation},    {"heard", heardExpectation},
+      {"quality", qualityExpectation},  {"ad", adEventExpectation},
+      {"opened", openedUrlExpectation}, {"shared", sharedExpectation},
+      {"quit", quitExpectation},        {"refused", refusedExpectation},
+      {"result", resultExpectation},
   };
   return parsers;
 }

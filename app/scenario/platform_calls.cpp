@@ -111,6 +111,11 @@ int audioPlayCount(const GameObject& object) {
   return source.playCount() + source.oneShotCount();
 }
 
+StereoGain audioHeard(const GameObject& object) {
+  return widgetOf<AudioSource>(object, "AudioSource")
+      .stereoGain(AudioListener::current(object.engine()));
+}
+
 bool animatorBool(const GameObject& object, const std::string& parameter) {
   return widgetOf<Animator>(object, "Animator").getBool(parameter);
 }

@@ -34,6 +34,9 @@ std::string labelText(const GameObject& object);
 bool audioPlaying(const GameObject& object);
 // How often the object's AudioSource started a sound (play and one-shots).
 int audioPlayCount(const GameObject& object);
+// Each ear's gain of the object's AudioSource heard by the scene's AudioListener, before its
+// volume (1 and 1 for a 2D sound or without a listener).
+StereoGain audioHeard(const GameObject& object);
 // A bool parameter of the object's Animator; fails when it has none.
 bool animatorBool(const GameObject& object, const std::string& parameter);
 // The speed in km/h of the object's VehicleController, else of its Rigidbody.
